@@ -1,0 +1,30 @@
+# saver_deliverable(<program-library> <EffectName> <ProgramVersion> [NOT_SHIPPED])
+#
+# Builds one screen-saver executable named "<EffectName>.scr" from a program
+# library. Effect names may hold characters that CMake target names do not
+# allow ("Purrloin!", "Rovuz!"), so the target name is sanitised and only the
+# output file carries the real name. The effect name and version reach the code
+# through a generated source that defines the framework's per-build constants.
+function(saver_deliverable program effect version)
+  cmake_parse_arguments(ARG "NOT_SHIPPED" "" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${effect}" ident)
+  set(target "scr_${ident}")
+  set(gen "${CMAKE_CURRENT_BINARY_DIR}/build_constants_${ident}.cpp")
+  file(CONFIGURE OUTPUT "${gen}" CONTENT
+"#include \"framework/BuildConstants.h\"
+namespace saver {
+const vb::String EffectName = \"${effect}\";
+const vb::String ProgramVersion = \"${version}\";
+}
+")
+  add_executable(${target} ${gen})
+  target_link_libraries(${target} PRIVATE ${program} framework_main)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME "${effect}"
+    SUFFIX ".scr"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  if(NOT ARG_NOT_SHIPPED)
+    install(TARGETS ${target} RUNTIME DESTINATION bin)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SAVER_DELIVERABLES ${target})
+endfunction()

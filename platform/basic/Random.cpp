@@ -1,0 +1,44 @@
+#include "platform/basic/Random.h"
+
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <random>
+
+namespace vb {
+
+namespace {
+std::mt19937_64& engine() {
+    static std::mt19937_64 e{0x5eed};
+    return e;
+}
+std::deque<double>& script() {
+    static std::deque<double> s;
+    return s;
+}
+}  // namespace
+
+double Rnd() {
+    if (!script().empty()) {
+        double v = script().front();
+        script().pop_front();
+        return v;
+    }
+    // 53 random bits give a double strictly below 1.
+    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
+
+void Randomize() {
+    engine().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                  static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+long long RndBelow(long long n) { return static_cast<long long>(std::floor(static_cast<double>(n) * Rnd())); }
+
+namespace hooks {
+void SeedRandom(std::uint64_t seed) { engine().seed(seed); }
+void ScriptRandom(std::vector<double> values) { script().assign(values.begin(), values.end()); }
+void ClearRandomScript() { script().clear(); }
+}  // namespace hooks
+
+}  // namespace vb

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds, and either starts a saver or runs the tests.
+#   scripts/dev.sh run [EffectName] [args]   start a saver (default: Rodove /s)
+#   scripts/dev.sh test                      run every test
+# Environment: BUILD_DIR (default build), SANITIZE=1 for ASan+UBSan,
+# WERROR=1 to treat warnings as errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+          libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local dir="${BUILD_DIR:-build}"
+  local opts=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [ "${WERROR:-0}" = 1 ] && opts+=(-DSAVERS_WERROR=ON)
+  [ "${SANITIZE:-0}" = 1 ] && opts+=(-DSAVERS_SANITIZE=ON)
+  cmake -S . -B "$dir" "${opts[@]}" >/dev/null
+  cmake --build "$dir"
+}
+
+cmd="${1:-}"
+shift || true
+case "$cmd" in
+  run)
+    install_missing
+    build
+    effect="${1:-Rodove}"
+    shift || true
+    args=("$@")
+    [ ${#args[@]} -eq 0 ] && args=(/s)
+    exe="${BUILD_DIR:-build}/bin/${effect}.scr"
+    if [ ! -x "$exe" ]; then
+      echo "Built. The saver ${effect}.scr does not exist yet."
+      exit 0
+    fi
+    exec "$exe" "${args[@]}"
+    ;;
+  test)
+    install_missing
+    build
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure
+    ;;
+  *)
+    echo "usage: $0 run [EffectName] [args] | test" >&2
+    exit 2
+    ;;
+esac
