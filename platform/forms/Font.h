@@ -1,0 +1,21 @@
+#pragma once
+// A font as the forms describe one: name, size in points and the effects.
+#include <QFont>
+
+#include "platform/basic/Types.h"
+
+namespace vb {
+
+struct FontSpec {
+    String Name = "MS Sans Serif";
+    Single Size = 8.25f;
+    Boolean Bold = False;
+    Boolean Italic = False;
+    Boolean Underline = False;
+    Boolean Strikethrough = False;
+};
+
+// Maps the classic face names onto what the machine has.
+QFont ToQFont(const FontSpec& f);
+
+}  // namespace vb

@@ -1,0 +1,31 @@
+#pragma once
+// The Windows device-context functions the savers call, on our surfaces. A
+// device context is a handle to one drawing surface; the desktop's is a
+// picture of the screen (a real grab where the display allows it, else
+// black; SAVERS_DESKTOP_IMAGE names an image file to use instead).
+#include <QImage>
+
+#include "platform/basic/Types.h"
+
+namespace vb {
+
+class Surface;
+
+inline constexpr Long SRCCOPY = 0x00CC0020;
+
+Long GetDesktopWindow();
+Long GetDC(Long hWnd);
+Long ReleaseDC(Long hWnd, Long hDC);
+// Copies a block; clipped to both contexts. Returns nonzero on success.
+Long BitBlt(Long hDestDC, Long x, Long y, Long nWidth, Long nHeight, Long hSrcDC, Long xSrc, Long ySrc, Long dwRop);
+
+// The layer's own registry of surfaces behind the handles.
+Long RegisterDC(Surface& s);
+void UnregisterDC(Surface& s);
+
+namespace hooks {
+void SetDesktopImage(const QImage& img);
+void ClearDesktopImage();
+}  // namespace hooks
+
+}  // namespace vb

@@ -1,0 +1,58 @@
+#pragma once
+// Our stand-ins for the Windows functions the savers call: the pointer's
+// display counter, the system's screen-saver activation, and the INI file.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/basic/Types.h"
+
+namespace vb {
+
+// user32 ShowCursor: raises (true) or lowers (false) the display counter,
+// which starts at 0, and returns the new count; the pointer is hidden while
+// the count is below 0.
+Long ShowCursor(Long bShow);
+
+inline constexpr Long SPI_SETSCREENSAVEACTIVE = 17;
+// user32 SystemParametersInfoA: only SPI_SETSCREENSAVEACTIVE is supported;
+// the state is held so that tests can observe every call. Returns nonzero.
+Long SystemParametersInfoA(Long uAction, Long uParam, void* lpvParam, Long fuWinIni);
+
+// kernel32 GetPrivateProfileStringA: copies the value of Key in Section (or
+// Default when the file, section or key is missing) into Buffer, at most
+// Size - 1 characters, and returns how many it copied. Sections and keys
+// match without regard to case; blanks around the value are dropped.
+Long GetPrivateProfileStringA(const String& Section, const String& Key, const String& Default, String& Buffer,
+                              Long Size, const String& FileName);
+
+// kernel32 WritePrivateProfileStringA: stores Key=Value in Section; a null
+// value (nullopt) deletes the key. Every other line is kept as it was; a new
+// key goes at the end of its section, a new section at the end of the file.
+// The file is replaced atomically. Returns 0 on failure (unwritable file, or
+// a section, key or value holding CR or LF), nonzero on success.
+Long WritePrivateProfileStringA(const String& Section, const String& Key, const std::optional<String>& Value,
+                                const String& FileName);
+
+// The stand-in for the Windows directory: $WINDIR when set, else the
+// project's XDG configuration directory (created on first write).
+std::string WindowsDirectory();
+// Full path of an INI file name given without a path.
+std::string IniPath(const String& FileName);
+
+namespace hooks {
+Long CursorCount();
+void ResetCursor(Long count = 0);
+// Called with the new count after every ShowCursor.
+void OnCursorChange(std::function<void(Long)> f);
+
+struct SpiCall {
+    Long action, param;
+};
+std::vector<SpiCall>& SpiCalls();
+// The last SPI_SETSCREENSAVEACTIVE value set (starts at -1: on).
+Long ScreenSaveActive();
+}  // namespace hooks
+
+}  // namespace vb
