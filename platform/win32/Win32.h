@@ -17,34 +17,42 @@ Long ShowCursor(Long bShow);
 
 inline constexpr Long SPI_SETSCREENSAVEACTIVE = 17;
 // user32 SystemParametersInfoA: only SPI_SETSCREENSAVEACTIVE is supported;
-// the state is held so that tests can observe every call. Returns nonzero.
+// the state is held so that tests can observe every call (every action is
+// recorded). Returns nonzero, or 0 for an action it does not support.
 Long SystemParametersInfoA(Long uAction, Long uParam, void* lpvParam, Long fuWinIni);
 
 // kernel32 GetPrivateProfileStringA: copies the value of Key in Section (or
 // Default when the file, section or key is missing) into Buffer, at most
-// Size - 1 characters, and returns how many it copied. Sections and keys
-// match without regard to case; blanks around the value are dropped.
+// Size - 1 characters, and returns how many it copied; Buffer holds exactly
+// the copied characters afterwards. Sections and keys match without regard
+// to case; blanks (spaces, tabs) around the value are dropped, the default
+// is taken as given. A file that exists but cannot be read gives "" and 0.
 Long GetPrivateProfileStringA(const String& Section, const String& Key, const String& Default, String& Buffer,
                               Long Size, const String& FileName);
 
 // kernel32 WritePrivateProfileStringA: stores Key=Value in Section; a null
 // value (nullopt) deletes the key. Every other line is kept as it was; a new
 // key goes at the end of its section, a new section at the end of the file.
-// The file is replaced atomically. Returns 0 on failure (unwritable file, or
-// a section, key or value holding CR or LF), nonzero on success.
+// The file is replaced atomically. Returns 0 on failure (unreadable or
+// unwritable file, a section, key or value holding CR or LF, an empty key, a
+// key holding '=' or starting with ';' or '[', a section holding ']'),
+// nonzero on success; on failure the file is left as it was.
 Long WritePrivateProfileStringA(const String& Section, const String& Key, const std::optional<String>& Value,
                                 const String& FileName);
 
 // The stand-in for the Windows directory: $WINDIR when set, else the
 // project's XDG configuration directory (created on first write).
 std::string WindowsDirectory();
-// Full path of an INI file name given without a path.
+// Full path of an INI file name given without a path; a name holding a '/'
+// is used as it stands.
 std::string IniPath(const String& FileName);
 
 namespace hooks {
 Long CursorCount();
+// Sets the count (and tells the listener, as ShowCursor does).
 void ResetCursor(Long count = 0);
-// Called with the new count after every ShowCursor.
+// Called with the new count after every ShowCursor and ResetCursor; an
+// empty function removes the listener.
 void OnCursorChange(std::function<void(Long)> f);
 
 struct SpiCall {
@@ -53,6 +61,8 @@ struct SpiCall {
 std::vector<SpiCall>& SpiCalls();
 // The last SPI_SETSCREENSAVEACTIVE value set (starts at -1: on).
 Long ScreenSaveActive();
+// Forgets the recorded calls and switches the state back on.
+void ResetSpi();
 }  // namespace hooks
 
 }  // namespace vb
