@@ -277,6 +277,7 @@ public:
     void Y2(Long v);
     Long BorderColor() const { return color_; }
     void BorderColor(Long c);
+    using Control::Visible;
     void Visible(Boolean b) override;
 
 private:
@@ -294,6 +295,8 @@ public:
     void Caption(const String& c);
     Boolean Checked() const { return checked_; }
     void Checked(Boolean b);
+    using Control::Enabled;
+    using Control::Visible;
     void Enabled(Boolean b) override;
     void Visible(Boolean b) override;
     void Trigger();  // as if the user chose it

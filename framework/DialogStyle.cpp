@@ -1,0 +1,22 @@
+#include "framework/DialogStyle.h"
+
+#include "platform/forms/App.h"
+
+namespace saver {
+
+void ApplyFixedDialogStyle(vb::Form& form, vb::Long clientWidth, vb::Long clientHeight, vb::Long backColor) {
+    form.BorderStyle(vb::vbFixedDialog);
+    form.MinButton(vb::False);
+    form.MaxButton(vb::False);
+    form.BackColor(backColor);
+    form.Font().Name = "MS Sans Serif";
+    form.Font().Size = 8.25f;
+    form.Font().Bold = vb::True;
+    form.ClientSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(vb::Form& form) {
+    form.Move((vb::Screen::Width() - form.Width()) / 2, (vb::Screen::Height() - form.Height()) / 2);
+}
+
+}  // namespace saver

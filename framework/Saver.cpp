@@ -1,0 +1,78 @@
+#include "framework/Saver.h"
+
+#include "framework/ErrorTraps.h"
+#include "framework/Program.h"
+#include "framework/frmGetPassword.h"
+#include "platform/basic/Basic.h"
+#include "platform/forms/App.h"
+#include "platform/win32/Win32.h"
+
+namespace saver {
+
+Boolean MouseOriginPending = vb::False;
+Boolean PasswordVerified = vb::False;
+Boolean PasswordProtected = vb::False;
+Boolean SettingsLoaded = vb::False;
+String StoredPassword;
+std::array<String, 12> ScrambleKeys;
+bool PasswordEntryKnown = false;
+
+namespace {
+// The family's key rows: every deliverable must hold the same ten, or one
+// cannot read the password another wrote.
+constexpr const char* kScrambleRows[10] = {"31415", "92653", "58979", "32384", "62643",
+                                           "38327", "95028", "84197", "16939", "93751"};
+}  // namespace
+
+String SettingsSection() { return "Screen Saver." + EffectName; }
+
+void Main() {
+    trapAbort("Main", "saver", [] {
+        for (int i = 0; i < 10; ++i) ScrambleKeys[i] = kScrambleRows[i];
+        if (vb::Contains(vb::LCase(vb::Command()), "/s")) {
+            program::ShowSaver();
+            return;
+        }
+        if (vb::Contains(vb::LCase(vb::Command()), "/p")) vb::End();
+        ShowMousePointer(vb::True);
+        program::ShowSetup();
+    });
+}
+
+void ShowMousePointer(Boolean Show) {
+    ignoreErrors([&] {
+        if (Show == vb::True) {
+            vb::Long n;
+            do n = vb::ShowCursor(vb::True);
+            while (n < 0);
+            while (n > 0) n = vb::ShowCursor(vb::False);
+        } else if (Show == vb::False) {
+            vb::Long n;
+            do n = vb::ShowCursor(vb::False);
+            while (n > -1);
+            while (n < -1) n = vb::ShowCursor(vb::True);
+        }
+    });
+}
+
+void Quit(Boolean CheckPassword) {
+    bool ask = (PasswordProtected & CheckPassword) != 0;
+    bool failed = !trap(
+        [&] {
+            if (ask) {
+                vb::DefaultInstance<frmGetPassword>::Get().Show(vb::vbModal);
+            }
+        },
+        [](Integer n) { ReportError("Quit", "saver", "Aborting...", n); });
+    // A prompt that could not be shown or answered keeps a protected saver
+    // running: ending here would let anyone past the password.
+    if (ask && (failed || PasswordVerified != vb::True)) {
+        MouseOriginPending = vb::True;
+        return;
+    }
+    ShowMousePointer(vb::True);
+    ignoreErrors([] { vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, -1, nullptr, 0); });
+    vb::End();
+}
+
+}  // namespace saver

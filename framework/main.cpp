@@ -1,0 +1,12 @@
+// The process entry of every deliverable: no form is the start object; Main
+// decides what opens, and the event loop runs until Quit ends the process.
+#include "framework/Saver.h"
+#include "platform/basic/CommandLine.h"
+#include "platform/forms/App.h"
+
+int main(int argc, char** argv) {
+    vb::SetCommandLine(argc, argv);
+    vb::App(&argc, argv);
+    saver::Main();
+    return vb::RunEventLoop();
+}

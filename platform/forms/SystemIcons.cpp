@@ -1,0 +1,22 @@
+#include "platform/forms/SystemIcons.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
+namespace vb {
+
+QImage SystemIconImage(SystemIcon icon, int sizePixels) {
+    QStyle::StandardPixmap which = QStyle::SP_MessageBoxWarning;
+    switch (icon) {
+    case SystemIcon::Exclamation: which = QStyle::SP_MessageBoxWarning; break;
+    case SystemIcon::Critical: which = QStyle::SP_MessageBoxCritical; break;
+    case SystemIcon::Information: which = QStyle::SP_MessageBoxInformation; break;
+    case SystemIcon::Question: which = QStyle::SP_MessageBoxQuestion; break;
+    }
+    QStyle* style = QApplication::style();
+    if (!style) return {};
+    return style->standardIcon(which).pixmap(sizePixels, sizePixels).toImage();
+}
+
+}  // namespace vb
