@@ -8,6 +8,7 @@
 // frame and, with a menu, a menu bar whose sizes this layer defines:
 // FrameTwips on each side, CaptionTwips for the title bar, MenuTwips for the
 // menu bar.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,7 +106,7 @@ public:
     void SetDefaultButton(Control* c) { defaultButton_ = c; }
     void SetCancelButton(Control* c) { cancelButton_ = c; }
     Control* ActiveControl() const;
-    void MenuAdded() { hasMenu_ = true; }
+    void MenuAdded();  // the form gets its menu bar
 
     QWidget* Widget();  // the window; created on first use
     FormWidget* Window() { return widget_.get(); }
@@ -116,8 +117,12 @@ public:
     // Dispatch from the window (used by the layer itself).
     void DispatchResize();
     void DispatchUnload(bool fromUser);
+    void DispatchActivate();
 
 private:
+    void applyGeometry();
+    void applyFlags();
+
     String name_;
     String caption_;
     std::unique_ptr<FormWidget> widget_;

@@ -1,0 +1,120 @@
+#include "platform/forms/App.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/FormWidget.h"
+#include "platform/forms/Runtime.h"
+#include "platform/forms/ScreenSize.h"
+#include "platform/win32/Win32.h"
+
+namespace vb {
+
+namespace {
+
+bool endCaptured = false;
+bool ended = false;
+int endCode = 0;
+
+// While waiting, wake up now and then even if no event comes, so that a
+// condition that depends on the clock is seen soon after it turns true.
+constexpr int WaitWakeMs = 10;
+
+void cursorChanged(Long count) {
+    for (Form* f : runtime::AllForms())
+        if (FormWidget* w = f->Window()) w->ApplyCursor(count < 0);
+}
+
+}  // namespace
+
+QApplication& App(int* argc, char** argv) {
+    static int defaultArgc = 1;
+    static char defaultName[] = "saver";
+    static char* defaultArgv[] = {defaultName, nullptr};
+    static std::unique_ptr<QApplication> app;
+    if (!app) {
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+        if (argc && argv)
+            app = std::make_unique<QApplication>(*argc, argv);
+        else
+            app = std::make_unique<QApplication>(defaultArgc, defaultArgv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        hooks::OnCursorChange(cursorChanged);
+    }
+    return *app;
+}
+
+int RunEventLoop() {
+    App();
+    runtime::RethrowPendingEnd();
+    if (!runtime::AnyFormLoaded()) return 0;
+    QEventLoop loop;
+    runtime::LoopScope scope([&loop] { loop.exit(0); });
+    runtime::SetMainLoopQuit([&loop] { loop.exit(0); });
+    loop.exec();
+    runtime::SetMainLoopQuit({});
+    runtime::RethrowPendingEnd();
+    return 0;
+}
+
+void DoEvents() {
+    App();
+    runtime::RethrowPendingEnd();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    runtime::RethrowPendingEnd();
+}
+
+void WaitUntil(const std::function<bool()>& cond) {
+    App();
+    runtime::RethrowPendingEnd();
+    if (cond()) return;
+    QTimer wake;
+    wake.setInterval(WaitWakeMs);
+    wake.start();
+    bool quit = false;
+    runtime::LoopScope scope([&quit] { quit = true; });
+    while (!quit && !cond()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    runtime::RethrowPendingEnd();
+}
+
+void End(int exitCode) {
+    if (endCaptured) {
+        ended = true;
+        endCode = exitCode;
+        throw ProgramEnded{exitCode};
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+namespace Screen {
+Long Width() { return ScreenSizePixels().width() * TwipsPerPixel; }
+Long Height() { return ScreenSizePixels().height() * TwipsPerPixel; }
+Long TwipsPerPixelX() { return TwipsPerPixel; }
+Long TwipsPerPixelY() { return TwipsPerPixel; }
+}  // namespace Screen
+
+namespace hooks {
+void CaptureEnd() {
+    endCaptured = true;
+    ended = false;
+    endCode = 0;
+}
+void RestoreEnd() { endCaptured = false; }
+bool Ended() { return ended; }
+int EndCode() { return endCode; }
+void ResetEnded() {
+    ended = false;
+    endCode = 0;
+}
+void SetScreenSizePixels(int w, int h) { SetScreenSizeOverride(QSize(w, h)); }
+void ClearScreenSize() { SetScreenSizeOverride(std::nullopt); }
+}  // namespace hooks
+
+}  // namespace vb

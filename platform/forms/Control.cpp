@@ -1,0 +1,92 @@
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormWidget.h"
+#include "platform/forms/KeyRouting.h"
+#include "platform/forms/Runtime.h"
+#include "platform/forms/WidgetHooks.h"
+
+namespace vb {
+
+Control::Control(Form& form, Control* container, Integer index)
+    : form_(form), container_(container), index_(index) {
+    form_.AddControl(this);
+}
+
+Control::~Control() {
+    form_.RemoveControl(this);
+    // The widget may be gone already with its container's.
+    delete widget_;
+}
+
+void Control::Move(Long left, Long top, Long width, Long height) {
+    left_ = left;
+    top_ = top;
+    if (width >= 0) width_ = width;
+    if (height >= 0) height_ = height;
+    Relayout();
+}
+
+void Control::Relayout() {
+    if (widget_)
+        widget_->setGeometry(TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(width_), TwipsToPixels(height_));
+}
+
+void Control::Visible(Boolean b) {
+    visible_ = b ? True : False;
+    if (widget_) widget_->setVisible(b != 0);
+}
+
+bool Control::ShownOnScreen() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Control::Enabled(Boolean b) {
+    enabled_ = b ? True : False;
+    if (widget_) widget_->setEnabled(b != 0);
+}
+
+void Control::FontChanged() {
+    if (widget_) widget_->setFont(ToQFont(font_));
+}
+
+void Control::SetFocus() {
+    if (!CanFocus() || !enabled_ || !ShownOnScreen()) Raise(err::InvalidProcedureCall);
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::Guard(const std::function<void()>& f) const { runtime::Entry(&form_, f); }
+
+QWidget* Control::ParentWidget() const {
+    if (container_ && container_->Widget()) return container_->Widget();
+    return form_.Window()->Client();
+}
+
+void Control::AttachWidget(QWidget* w) {
+    widget_ = w;
+    QObject::connect(w, &QObject::destroyed, [this] { widget_ = nullptr; });
+    if (w->parentWidget() != ParentWidget()) w->setParent(ParentWidget());
+    w->setFont(ToQFont(font_));
+    w->setEnabled(enabled_ != 0);
+    if (CanFocus()) {
+        w->setFocusPolicy(Qt::StrongFocus);
+        new EventHook(w, [this](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            bool used = false;
+            Guard([&] { used = RouteKey(form_, this, *static_cast<QKeyEvent*>(e)); });
+            return used;
+        });
+    } else {
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    Relayout();
+    w->setVisible(visible_ != 0);
+}
+
+}  // namespace vb

@@ -1,0 +1,191 @@
+#include "platform/forms/FormWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyRouting.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/Runtime.h"
+#include "platform/win32/Win32.h"
+
+namespace vb {
+
+namespace {
+
+int frameIntervalMs() {
+    double hz = 60;
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        if (s->refreshRate() >= 20) hz = s->refreshRate();
+    return std::max(1, static_cast<int>(1000.0 / hz));
+}
+
+Integer mouseButtons(Qt::MouseButtons b) {
+    Integer r = 0;
+    if (b.testFlag(Qt::LeftButton)) r |= vbLeftButton;
+    if (b.testFlag(Qt::RightButton)) r |= vbRightButton;
+    if (b.testFlag(Qt::MiddleButton)) r |= vbMiddleButton;
+    return r;
+}
+
+Integer mouseShift(Qt::KeyboardModifiers m) {
+    Integer s = 0;
+    if (m.testFlag(Qt::ShiftModifier)) s |= vbShiftMask;
+    if (m.testFlag(Qt::ControlModifier)) s |= vbCtrlMask;
+    if (m.testFlag(Qt::AltModifier)) s |= vbAltMask;
+    return s;
+}
+
+// The client area: shows the surface and takes the mouse.
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        const QImage& img = form_.Shown();
+        const QRect bounds = img.rect();
+        for (const QRect& r : e->region()) {
+            const QRect in = r & bounds;
+            if (!in.isEmpty()) p.drawImage(in.topLeft(), img, in);
+            // Beyond the image (never smaller than the client area in
+            // practice) the background shows.
+            if (in != r) {
+                QRegion rest = QRegion(r) - QRegion(in);
+                for (const QRect& o : rest) p.fillRect(o, ToQColorBack());
+            }
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPointF pos = e->position();
+        const Integer button = mouseButtons(e->buttons());
+        const Integer shift = mouseShift(e->modifiers());
+        Form& f = form_;
+        runtime::Entry(&f, [&f, pos, button, shift] {
+            f.Form_MouseMove(button, shift, static_cast<Single>(f.FromPixelX(pos.x())),
+                             static_cast<Single>(f.FromPixelY(pos.y())));
+        });
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!pressed_) return;
+        pressed_ = false;
+        if (!rect().contains(e->position().toPoint())) return;
+        Form& f = form_;
+        runtime::Entry(&f, [&f] { f.Form_Click(); });
+    }
+
+private:
+    QColor ToQColorBack() const {
+        const Long c = form_.BackColor();
+        return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+    }
+    Form& form_;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
+FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, this)) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    frame_.setSingleShot(true);
+    frame_.setInterval(frameIntervalMs());
+    connect(&frame_, &QTimer::timeout, this, &FormWidget::frameDue);
+    form_.onDirty = [this] { surfaceChanged(); };
+    ApplyCursor(hooks::CursorCount() < 0);
+}
+
+FormWidget::~FormWidget() { form_.onDirty = nullptr; }
+
+QMenuBar* FormWidget::MenuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->show();
+        layoutChildren();
+    }
+    return menuBar_;
+}
+
+void FormWidget::ApplyCursor(bool hidden) {
+    if (hidden)
+        setCursor(Qt::BlankCursor);
+    else
+        unsetCursor();
+}
+
+void FormWidget::surfaceChanged() {
+    if (!frame_.isActive()) frame_.start();
+}
+
+void FormWidget::frameDue() {
+    const QRegion r = form_.TakeDirty();
+    if (!r.isEmpty() && isVisible()) client_->update(r);
+}
+
+void FormWidget::FlushNow() {
+    frame_.stop();
+    const QRegion r = form_.TakeDirty();
+    if (!r.isEmpty() && isVisible()) client_->repaint(r);
+}
+
+void FormWidget::layoutChildren() {
+    const int menuH = menuBar_ ? Form::MenuTwips / TwipsPerPixel : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuH);
+    client_->setGeometry(0, menuH, width(), std::max(0, height() - menuH));
+}
+
+void FormWidget::resizeEvent(QResizeEvent* e) {
+    layoutChildren();
+    if (e->size() == expected_) return;
+    // Sized from outside (the window manager, the user).
+    expected_ = e->size();
+    Form& f = form_;
+    runtime::Entry(&f, [&f] { f.DispatchResize(); });
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+    // A key that a control had first has been routed by that control's hook.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) {
+        e->ignore();
+        return;
+    }
+    bool used = false;
+    Form& f = form_;
+    runtime::Entry(&f, [&] { used = RouteKey(f, nullptr, *e); });
+    (void)used;
+    e->accept();
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    // The form decides: Form_Unload may cancel; unloading hides the window.
+    e->ignore();
+    Form& f = form_;
+    runtime::Entry(&f, [&f] { f.DispatchUnload(true); });
+}
+
+bool FormWidget::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        Form& f = form_;
+        runtime::Entry(&f, [&f] { f.DispatchActivate(); });
+    }
+    return QWidget::event(e);
+}
+
+}  // namespace vb

@@ -1,0 +1,74 @@
+#include "platform/forms/KeyRouting.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/basic/Text.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
+
+namespace vb {
+
+namespace {
+
+bool canPress(Control* c) { return c && c->Enabled() && c->ShownOnScreen(); }
+
+// Puts a character into a text box by hand, for a key whose own handling
+// was cancelled or whose character a handler changed.
+void typeInto(TextBox& box, Integer ascii) {
+    auto* edit = qobject_cast<QLineEdit*>(box.Widget());
+    if (!edit) return;
+    if (ascii == vbKeyBack) {
+        edit->backspace();
+    } else if (ascii >= 32) {
+        edit->insert(ToQString(String(1, static_cast<char>(ascii))));
+    }
+}
+
+}  // namespace
+
+bool RouteKey(Form& form, Control* target, QKeyEvent& e) {
+    // Tab moves the focus among the controls; only a form without a control
+    // that takes the focus sees it as a key.
+    if (target && (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab)) return false;
+    auto* box = dynamic_cast<TextBox*>(target);
+    const bool preview = form.KeyPreview() != 0;
+
+    Integer code = WindowsKeyCode(e);
+    Integer shift = ShiftState(e);
+    bool downCancelled = false;
+    if (code != 0) {
+        if (preview || !target) form.Form_KeyDown(code, shift);
+        if (code != 0 && box && box->KeyDown) box->KeyDown(box->Index(), code, shift);
+        downCancelled = code == 0;
+    }
+
+    const Integer typed = KeyAscii(e);
+    Integer ascii = typed;
+    if (ascii == 0) return downCancelled;
+    if (preview || !target) form.Form_KeyPress(ascii);
+    if (ascii != 0 && box && box->KeyPress) box->KeyPress(box->Index(), ascii);
+    if (ascii == 0) return true;
+
+    if (ascii == vbKeyReturn) {
+        Control* button = dynamic_cast<CommandButton*>(target) ? target : form.DefaultButton();
+        if (auto* b = dynamic_cast<CommandButton*>(button); b && canPress(b)) {
+            b->Value(True);
+            return true;
+        }
+    }
+    if (ascii == vbKeyEscape) {
+        if (auto* b = dynamic_cast<CommandButton*>(form.CancelButton()); b && canPress(b)) {
+            b->Value(True);
+            return true;
+        }
+    }
+    if (box && (downCancelled || ascii != typed)) {
+        typeInto(*box, ascii);
+        return true;
+    }
+    return downCancelled;
+}
+
+}  // namespace vb

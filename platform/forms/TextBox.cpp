@@ -1,0 +1,91 @@
+#include <QEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/basic/Text.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/WidgetHooks.h"
+
+namespace vb {
+
+namespace {
+QLineEdit* edit(QWidget* w) { return static_cast<QLineEdit*>(w); }
+constexpr int NoLimit = 32767;
+}  // namespace
+
+TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, container, index) {
+    auto* e = new QLineEdit(ParentWidget());
+    e->setMaxLength(NoLimit);
+    // Edits by the user (code's own changes block the signal and raise
+    // Change themselves).
+    QObject::connect(e, &QLineEdit::textChanged, [this] {
+        Guard([this] {
+            if (Change) Change(index_);
+        });
+    });
+    new EventHook(e, [this](QEvent* ev) {
+        if (ev->type() == QEvent::FocusIn)
+            Guard([this] {
+                if (GotFocus) GotFocus(index_);
+            });
+        else if (ev->type() == QEvent::FocusOut)
+            Guard([this] {
+                if (LostFocus) LostFocus(index_);
+            });
+        return false;
+    });
+    AttachWidget(e);
+}
+
+String TextBox::Text() const { return widget_ ? FromQString(edit(widget_)->text()) : String(); }
+
+void TextBox::Text(const String& t) {
+    if (!widget_) return;
+    const QString q = ToQString(t);
+    if (edit(widget_)->text() == q) return;
+    {
+        const QSignalBlocker block(widget_);
+        edit(widget_)->setText(q);
+    }
+    if (Change) Change(index_);
+}
+
+void TextBox::PasswordChar(const String& c) {
+    passwordChar_ = c.substr(0, 1);
+    if (widget_) edit(widget_)->setEchoMode(passwordChar_.empty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TextBox::MaxLength(Long n) {
+    if (n < 0) Raise(err::InvalidPropertyValue);
+    maxLength_ = n;
+    if (widget_) edit(widget_)->setMaxLength(n == 0 ? NoLimit : static_cast<int>(n));
+}
+
+Long TextBox::SelStart() const {
+    if (!widget_) return 0;
+    const QLineEdit* e = edit(widget_);
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void TextBox::SelStart(Long v) {
+    if (v < 0) Raise(err::InvalidPropertyValue);
+    if (widget_) edit(widget_)->setCursorPosition(static_cast<int>(v));
+}
+
+Long TextBox::SelLength() const { return widget_ ? edit(widget_)->selectionLength() : 0; }
+
+void TextBox::SelLength(Long v) {
+    if (v < 0) Raise(err::InvalidPropertyValue);
+    if (!widget_) return;
+    QLineEdit* e = edit(widget_);
+    const int start = static_cast<int>(SelStart());
+    if (v == 0)
+        e->setCursorPosition(start);
+    else
+        e->setSelection(start, static_cast<int>(v));
+}
+
+void TextBox::FontChanged() { Control::FontChanged(); }
+
+}  // namespace vb
