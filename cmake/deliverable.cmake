@@ -18,7 +18,9 @@ const vb::String ProgramVersion = \"${version}\";
 }
 ")
   add_executable(${target} ${gen})
-  target_link_libraries(${target} PRIVATE ${program} framework_main)
+  # The framework calls back into the program (its forms), so the program
+  # library comes again after the framework on the link line.
+  target_link_libraries(${target} PRIVATE framework_main ${program} framework ${program})
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME "${effect}"
     SUFFIX ".scr"

@@ -1,0 +1,142 @@
+#include <QTimer>
+
+#include "framework/Saver.h"
+#include "framework/frmGetPassword.h"
+#include "platform/basic/Basic.h"
+#include "platform/forms/App.h"
+#include "platform/win32/Win32.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/program/TestForms.h"
+
+using saver::frmGetPassword;
+using testprogram::frmSaver;
+using testprogram::frmSetup;
+using vb::DefaultInstance;
+
+class SaverModule : public FrameworkTest {};
+
+TEST_F(SaverModule, CommandLineDispatch) {
+    enum What { Saver, Preview, Setup };
+    struct Row { const char* line; What what; };
+    const Row rows[] = {{"/s", Saver},   {"/S", Saver},    {"/s extra", Saver}, {"/p /s", Saver},
+                        {"/p 123", Preview}, {"/P", Preview}, {"", Setup},       {"/c:1", Setup}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        vb::SetCommandLine(r.line);
+        vb::hooks::ResetEnded();
+        vb::hooks::ResetCursor(-3);
+        bool ended = Ends([] { saver::Main(); });
+        EXPECT_EQ(ended, r.what == Preview);
+        EXPECT_EQ(DefaultInstance<frmSaver>::Exists() && DefaultInstance<frmSaver>::Get().Visible(), r.what == Saver);
+        EXPECT_EQ(DefaultInstance<frmSetup>::Exists() && DefaultInstance<frmSetup>::Get().Visible(), r.what == Setup);
+        if (r.what == Setup) {
+            EXPECT_EQ(vb::hooks::CursorCount(), 0);  // the dialog shows the pointer
+        }
+        if (r.what == Saver) {
+            EXPECT_EQ(vb::hooks::CursorCount(), -1);  // the run hides it
+        }
+        EXPECT_EQ(saver::ScrambleKeys[0], "31415");
+        EXPECT_TRUE(saver::ScrambleKeys[10].empty());
+        if (DefaultInstance<frmSaver>::Exists()) DefaultInstance<frmSaver>::Release();
+        if (DefaultInstance<frmSetup>::Exists()) DefaultInstance<frmSetup>::Release();
+        Settle();
+    }
+}
+
+TEST_F(SaverModule, ShowMousePointerSettlesTheCounter) {
+    struct Row { vb::Long start; vb::Boolean arg; vb::Long end; };
+    const Row rows[] = {{-3, vb::True, 0}, {2, vb::True, 0}, {0, vb::True, 0},  {2, vb::False, -1},
+                        {-4, vb::False, -1}, {-1, vb::False, -1}, {5, 1, 5}, {-2, 1, -2}};
+    for (const auto& r : rows) {
+        vb::hooks::ResetCursor(r.start);
+        saver::ShowMousePointer(r.arg);
+        EXPECT_EQ(vb::hooks::CursorCount(), r.end) << r.start << " " << r.arg;
+    }
+}
+
+namespace {
+enum class Prompt { None, Correct, Cancel, Timeout, Error };
+
+// Quit with the prompt answered the given way, from inside its modal loop.
+bool QuitWith(vb::Boolean check, Prompt answer) {
+    if (answer != Prompt::None) {
+        QTimer::singleShot(0, [answer] {
+            auto& p = DefaultInstance<frmGetPassword>::Get();
+            switch (answer) {
+            case Prompt::Correct:
+                p.aTxtBoxes(0).Text("Secret");
+                p.aCmdButtons_Click(0);
+                break;
+            case Prompt::Cancel: p.aCmdButtons_Click(1); break;
+            case Prompt::Timeout: p.aTimers(0).Tick(); break;
+            case Prompt::Error: p.trapFailClosed("VerifyPassword", [] { vb::Raise(vb::err::Overflow); }); break;
+            case Prompt::None: break;
+            }
+        });
+    }
+    try {
+        saver::Quit(check);
+    } catch (const vb::ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST_F(SaverModule, QuitMatrix) {
+    struct Row { vb::Boolean check, prot; Prompt prompt; bool ends; };
+    const Row rows[] = {
+        {vb::False, vb::False, Prompt::None, true},    {vb::False, vb::True, Prompt::None, true},
+        {vb::True, vb::False, Prompt::None, true},     {vb::True, vb::True, Prompt::Correct, true},
+        {vb::True, vb::True, Prompt::Cancel, false},   {vb::True, vb::True, Prompt::Timeout, false},
+        {vb::True, vb::True, Prompt::Error, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.prompt));
+        saver::PasswordProtected = r.prot;
+        saver::PasswordVerified = vb::False;
+        saver::StoredPassword = "secret";
+        saver::MouseOriginPending = vb::False;
+        vb::hooks::SpiCalls().clear();
+        vb::hooks::ResetCursor(-1);
+        vb::hooks::MsgBoxCalls().clear();
+        EXPECT_EQ(QuitWith(r.check, r.prompt), r.ends);
+        Settle();
+        if (r.ends) {
+            ASSERT_EQ(vb::hooks::SpiCalls().size(), 1u);
+            EXPECT_EQ(vb::hooks::SpiCalls()[0].action, 17);
+            EXPECT_EQ(vb::hooks::SpiCalls()[0].param, -1);
+            EXPECT_EQ(vb::hooks::CursorCount(), 0);
+        } else {
+            EXPECT_TRUE(vb::hooks::SpiCalls().empty());
+            EXPECT_EQ(saver::MouseOriginPending, vb::True);
+            EXPECT_EQ(vb::hooks::CursorCount(), -1);
+        }
+        EXPECT_EQ(vb::hooks::MsgBoxCalls().size(), r.prompt == Prompt::Error ? 1u : 0u);
+        EXPECT_FALSE(DefaultInstance<frmGetPassword>::Exists() && DefaultInstance<frmGetPassword>::Get().Visible());
+    }
+}
+
+TEST_F(SaverModule, sGetIniStringCutsAndDefaults) {
+    WriteIni("[Screen Saver.TestSaver]\r\nEmpty=\r\nLong=" + std::string(150, 'x') + "\r\nPadded=  7  \r\n");
+    auto get = [](const char* key, const char* def) {
+        return saver::sGetIniString("Screen Saver.TestSaver", key, def, 100, "control.ini");
+    };
+    EXPECT_EQ(get("Missing", "dflt"), "dflt");
+    EXPECT_EQ(get("Empty", "dflt"), "");
+    EXPECT_EQ(get("Long", ""), std::string(99, 'x'));
+    EXPECT_EQ(get("Padded", ""), "7");
+    EXPECT_EQ(saver::sGetIniString("No Such Section", "Key", "d", 100, "control.ini"), "d");
+}
+
+TEST_F(SaverModule, ReportErrorText) {
+    saver::ReportError("IniRead", "frmSetup", "   ", 6);
+    saver::ReportError("Main", "saver", "Aborting...", 380);
+    auto& calls = vb::hooks::MsgBoxCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].prompt, "\"Overflow\"\r\n\r\nModule Name:  \tfrmSetup\r\nProcedure Name:  \tIniRead");
+    EXPECT_EQ(calls[1].prompt,
+              "\"Invalid property value\"\r\n\r\nModule Name:  \tsaver\r\nProcedure Name:  \tMain\r\n\r\nAborting...");
+    EXPECT_EQ(calls[1].title, "TestSaver - Error");
+    EXPECT_EQ(calls[1].buttons, vb::vbCritical);
+}
