@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -76,11 +77,20 @@ void Control::AttachWidget(QWidget* w) {
     w->setEnabled(enabled_ != 0);
     if (CanFocus()) {
         w->setFocusPolicy(Qt::StrongFocus);
-        new EventHook(w, [this](QEvent* e) {
-            if (e->type() != QEvent::KeyPress) return false;
+        new EventHook(w, [this, w](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || runtime::ControlKeyDepth() > 0) return false;
             bool used = false;
             Guard([&] { used = RouteKey(form_, this, *static_cast<QKeyEvent*>(e)); });
-            return used;
+            if (used) {
+                e->accept();
+                return true;
+            }
+            // The widget's own handling, marked so that the form, where an
+            // ignored key goes next, does not take it a second time.
+            const runtime::ControlKey mark;
+            QCoreApplication::sendEvent(w, e);
+            e->accept();  // it went as far as it should
+            return true;
         });
     } else {
         w->setFocusPolicy(Qt::NoFocus);

@@ -193,7 +193,7 @@ void Form::Show(Integer modal) {
         else
             widget_->show();
     }
-    widget_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) widget_->raise();
     widget_->activateWindow();
     DispatchResize();
     if (!loaded_) return;

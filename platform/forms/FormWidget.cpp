@@ -160,9 +160,8 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* e) {
-    // A key that a control had first has been routed by that control's hook.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != this && isAncestorOf(focus)) {
+    // A key that a control's widget let through has been routed already.
+    if (runtime::ControlKeyDepth() > 0) {
         e->ignore();
         return;
     }

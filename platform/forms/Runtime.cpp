@@ -24,6 +24,7 @@ std::unordered_map<const Form*, int> busy;
 std::vector<Form*> forms;
 std::vector<Form*> doomed;  // waiting for DeleteFormLater
 bool reapScheduled = false;
+int controlKeyDepth = 0;
 
 void reap();
 
@@ -127,6 +128,10 @@ bool AnyFormLoaded() {
 void FormUnloaded() {
     if (mainLoopQuit && !AnyFormLoaded()) mainLoopQuit();
 }
+
+ControlKey::ControlKey() { ++controlKeyDepth; }
+ControlKey::~ControlKey() { --controlKeyDepth; }
+int ControlKeyDepth() { return controlKeyDepth; }
 
 void SetMainLoopQuit(std::function<void()> quit) { mainLoopQuit = std::move(quit); }
 

@@ -57,6 +57,15 @@ void UnregisterForm(Form* f);
 bool AnyFormLoaded();
 const std::vector<Form*>& AllForms();
 
+// While a control's widget handles a key that went through RouteKey.
+struct ControlKey {
+    ControlKey();
+    ~ControlKey();
+    ControlKey(const ControlKey&) = delete;
+    ControlKey& operator=(const ControlKey&) = delete;
+};
+int ControlKeyDepth();
+
 // The main loop (RunEventLoop) ends when the last form unloads.
 void FormUnloaded();
 void SetMainLoopQuit(std::function<void()> quit);

@@ -1,0 +1,138 @@
+// Timers: the interval's range, the 10 ms floor, no nesting, folded ticks.
+#include <QElapsedTimer>
+
+#include "FormsTest.h"
+#include "platform/basic/Errors.h"
+#include "platform/forms/Controls.h"
+
+using namespace vb;
+
+namespace {
+
+class TimerForm : public Form {
+public:
+    TimerForm() : Form("frmTimers") {}
+    TimerArray aTimers{*this};
+};
+
+class Timers : public FormsTest {
+protected:
+    TimerForm form;
+    Timer& timer = form.aTimers.Add(0);
+    int ticks = 0;
+    void SetUp() override {
+        FormsTest::SetUp();
+        timer.Enabled(False);
+        form.aTimers.Bind(&Timer::TimerEvent, [this](Integer) { ++ticks; });
+    }
+};
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST_F(Timers, IntervalOutside0To65535IsError380AndReadsBackAsSet) {
+    EXPECT_EQ(errorOf([&] { timer.Interval(-1); }), 380);
+    EXPECT_EQ(errorOf([&] { timer.Interval(65536); }), 380);
+    EXPECT_EQ(errorOf([&] { timer.Interval(70000); }), 380);
+    EXPECT_EQ(errorOf([&] { timer.Interval(65535); }), 0);
+    EXPECT_EQ(timer.Interval(), 65535);
+    EXPECT_EQ(errorOf([&] { timer.Interval(1); }), 0);
+    EXPECT_EQ(timer.Interval(), 1);  // the floor is in the ticking, not the value
+}
+
+TEST_F(Timers, IntervalZeroNeverTicksAndDisabledNeverTicks) {
+    timer.Interval(0);
+    timer.Enabled(True);
+    Pass(60);
+    EXPECT_EQ(ticks, 0);
+    timer.Interval(10);
+    timer.Enabled(False);
+    Pass(60);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(Timers, OneMillisecondTicksNoMoreOftenThanEvery10Ms) {
+    timer.Interval(1);
+    QElapsedTimer clock;
+    clock.start();
+    timer.Enabled(True);
+    Pass(200);
+    timer.Enabled(False);
+    const auto elapsed = clock.elapsed();
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, elapsed / Timer::MinimumPeriodMs + 1);
+}
+
+TEST_F(Timers, ATickNeverNestsInItsOwnHandlerAndMissedTicksFoldIntoOne) {
+    int depth = 0, maxDepth = 0, entries = 0;
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    timer.TimerEvent = [&](Integer) {
+        ++entries;
+        maxDepth = std::max(maxDepth, ++depth);
+        at.push_back(clock.elapsed());
+        if (entries == 1) Pass(80);  // eight periods fall due while it yields
+        if (entries == 3) timer.Enabled(False);
+        --depth;
+    };
+    timer.Interval(10);
+    clock.start();
+    timer.Enabled(True);
+    WaitUntil([&] { return entries == 3; });
+    Pass(30);
+    EXPECT_EQ(maxDepth, 1);
+    ASSERT_EQ(entries, 3);
+    // The missed ticks came as one, then the period went on: no burst.
+    EXPECT_GE(at[2] - at[1], 5);
+}
+
+TEST_F(Timers, TickRunsTheHandlerAndHoldsBackTicksFromInsideIt) {
+    int entries = 0, depth = 0, maxDepth = 0;
+    timer.TimerEvent = [&](Integer index) {
+        EXPECT_EQ(index, 0);
+        ++entries;
+        maxDepth = std::max(maxDepth, ++depth);
+        if (entries == 1) {
+            timer.Tick();
+            timer.Tick();
+        }
+        --depth;
+    };
+    timer.Interval(5000);
+    timer.Enabled(True);
+    timer.Tick();
+    EXPECT_EQ(entries, 1);
+    DoEvents();
+    EXPECT_EQ(entries, 2);  // the two held ticks, folded
+    EXPECT_EQ(maxDepth, 1);
+}
+
+TEST_F(Timers, ErrorInATickHandlerIsPrintedAndTheTimerGoesOn) {
+    timer.TimerEvent = [&](Integer) {
+        ++ticks;
+        Raise(6);
+    };
+    timer.Interval(10);
+    timer.Enabled(True);
+    testing::internal::CaptureStderr();
+    WaitUntil([&] { return ticks >= 2; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Overflow"), std::string::npos);
+}
+
+TEST_F(Timers, UnloadStopsTheFormsTimers) {
+    form.Show();
+    timer.Interval(10);
+    timer.Enabled(True);
+    form.Unload();
+    Pass(50);
+    EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
