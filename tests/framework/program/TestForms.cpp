@@ -23,7 +23,11 @@ frmSaver::frmSaver() {
 
 void frmSaver::Form_Load() {
     trapToSaverReporter("Form_Load", [&] {
-        saver::sGetIniString(saver::SettingsSection(), "Anything", "", 100, saver::IniFile);
+        // Unlike the real programs, the test saver honours the stored
+        // protection, so the prompt can be tried in a real run.
+        saver::PasswordProtected =
+            vb::FlagValue(saver::sGetIniString(saver::SettingsSection(), "PWProtected", "0", 100, saver::IniFile));
+        saver::ReadPasswordEntry();
         saver::SettingsLoaded = vb::True;
         GetBitmapOfScreen();
         WindowState(vb::vbMaximized);
