@@ -14,10 +14,15 @@ class Surface;
 inline constexpr Long SRCCOPY = 0x00CC0020;
 
 Long GetDesktopWindow();
+// The desktop window (or 0) gives the desktop's DC, holding a picture taken
+// now; a surface's own handle, used as its window handle, gives itself.
 Long GetDC(Long hWnd);
 Long ReleaseDC(Long hWnd, Long hDC);
 // Copies a block; clipped to both contexts. Returns nonzero on success.
 Long BitBlt(Long hDestDC, Long x, Long y, Long nWidth, Long nHeight, Long hSrcDC, Long xSrc, Long ySrc, Long dwRop);
+
+// A fresh picture of the screen, as the desktop's DC holds it (RGB32).
+QImage DesktopPicture();
 
 // The layer's own registry of surfaces behind the handles.
 Long RegisterDC(Surface& s);

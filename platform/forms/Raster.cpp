@@ -1,0 +1,208 @@
+#include "platform/forms/Raster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cmath>
+#include <cstring>
+
+namespace vb::raster {
+
+namespace {
+constexpr QRgb kAlpha = 0xFF000000u;
+constexpr QRgb kColour = 0x00FFFFFFu;
+
+// Each mode as a function of destination d and pen p on the colour bits.
+template <int M>
+inline QRgb op(QRgb d, QRgb p) {
+    QRgb r;
+    if constexpr (M == 1) r = 0;
+    else if constexpr (M == 2) r = ~(d | p);
+    else if constexpr (M == 3) r = d & ~p;
+    else if constexpr (M == 4) r = ~p;
+    else if constexpr (M == 5) r = p & ~d;
+    else if constexpr (M == 6) r = ~d;
+    else if constexpr (M == 7) r = d ^ p;
+    else if constexpr (M == 8) r = ~(d & p);
+    else if constexpr (M == 9) r = d & p;
+    else if constexpr (M == 10) r = ~(d ^ p);
+    else if constexpr (M == 11) r = d;
+    else if constexpr (M == 12) r = d | ~p;
+    else if constexpr (M == 13) r = p;
+    else if constexpr (M == 14) r = p | ~d;
+    else if constexpr (M == 15) r = d | p;
+    else r = ~QRgb{0};
+    return (r & kColour) | kAlpha;
+}
+
+template <int M>
+void spanOp(QRgb* px, int n, QRgb pen) {
+    if constexpr (M == 11) {
+        (void)px, (void)n, (void)pen;
+    } else if constexpr (M == 1 || M == 4 || M == 13 || M == 16) {
+        std::fill_n(px, n, op<M>(0, pen));
+    } else {
+        for (int i = 0; i < n; ++i) px[i] = op<M>(px[i], pen);
+    }
+}
+
+constexpr SpanFn kOps[17] = {nullptr,     spanOp<1>,  spanOp<2>,  spanOp<3>,  spanOp<4>,  spanOp<5>,
+                             spanOp<6>,   spanOp<7>,  spanOp<8>,  spanOp<9>,  spanOp<10>, spanOp<11>,
+                             spanOp<12>,  spanOp<13>, spanOp<14>, spanOp<15>, spanOp<16>};
+}  // namespace
+
+SpanFn SpanOp(int drawMode) { return kOps[std::clamp(drawMode, 1, 16)]; }
+
+QRgb Apply(int drawMode, QRgb dest, QRgb pen) {
+    QRgb p = dest;
+    SpanOp(drawMode)(&p, 1, pen);
+    return p;
+}
+
+Writer::Writer(QImage& target, QImage* mirror, int drawMode, QRgb pen)
+    : target_(target),
+      mirror_(mirror),
+      op_(SpanOp(drawMode)),
+      mode_(std::clamp(drawMode, 1, 16)),
+      copy_(drawMode == 13),
+      pen_(pen),
+      clip_(target.rect()) {
+    if (mirror_) clip_ &= mirror_->rect();
+}
+
+void Writer::span(int y, int x0, int x1) {
+    if (y < clip_.top() || y > clip_.bottom()) return;
+    x0 = std::max(x0, clip_.left());
+    x1 = std::min(x1, clip_.right());
+    if (x0 > x1) return;
+    const int n = x1 - x0 + 1;
+    QRgb* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + x0;
+    op_(row, n, pen_);
+    if (mirror_) {
+        QRgb* m = reinterpret_cast<QRgb*>(mirror_->scanLine(y)) + x0;
+        if (copy_) std::fill_n(m, n, row[0]);
+        else std::memcpy(m, row, static_cast<size_t>(n) * sizeof(QRgb));
+    }
+}
+
+void Writer::fill(const QRect& r) {
+    const QRect c = r & clip_;
+    for (int y = c.top(); y <= c.bottom(); ++y) span(y, c.left(), c.right());
+}
+
+void Writer::cover(const Coverage& c) {
+    const QRect r = c.area() & clip_;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar* m = c.row(y) - c.area().left();
+        int x = r.left();
+        while (x <= r.right()) {
+            while (x <= r.right() && m[x] == 0) ++x;
+            const int start = x;
+            while (x <= r.right() && m[x] != 0) ++x;
+            if (start < x) span(y, start, x - 1);
+        }
+    }
+}
+
+namespace {
+template <int M>
+void lineIn(QImage& target, QImage* mirror, QRgb pen, QPoint a, QPoint b, bool includeEnd, const QRect& clip) {
+    uchar* const tBits = target.bits();
+    const qsizetype tStride = target.bytesPerLine();
+    uchar* const mBits = mirror ? mirror->bits() : nullptr;
+    const qsizetype mStride = mirror ? mirror->bytesPerLine() : 0;
+    WalkLine(a, b, includeEnd, clip, [&](int x, int y) {
+        QRgb* p = reinterpret_cast<QRgb*>(tBits + y * tStride) + x;
+        *p = op<M>(*p, pen);
+        if (mBits) reinterpret_cast<QRgb*>(mBits + y * mStride)[x] = *p;
+    });
+}
+
+using LineFn = void (*)(QImage&, QImage*, QRgb, QPoint, QPoint, bool, const QRect&);
+constexpr LineFn kLines[17] = {nullptr,      lineIn<1>,  lineIn<2>,  lineIn<3>,  lineIn<4>,  lineIn<5>,
+                               lineIn<6>,    lineIn<7>,  lineIn<8>,  lineIn<9>,  lineIn<10>, lineIn<11>,
+                               lineIn<12>,   lineIn<13>, lineIn<14>, lineIn<15>, lineIn<16>};
+}  // namespace
+
+void Writer::line(QPoint a, QPoint b, bool includeEnd) {
+    kLines[mode_](target_, mirror_, pen_, a, b, includeEnd, clip_);
+}
+
+Coverage::Coverage(const QRect& area)
+    : area_(area.isValid() ? area : QRect()), bits_(static_cast<size_t>(area_.width()) * area_.height(), 0) {}
+
+void Coverage::span(int y, int x0, int x1) {
+    if (y < area_.top() || y > area_.bottom()) return;
+    x0 = std::max(x0, area_.left());
+    x1 = std::min(x1, area_.right());
+    if (x0 > x1) return;
+    std::fill_n(bits_.data() + index(x0, y), x1 - x0 + 1, uchar{1});
+}
+
+void Coverage::line(QPoint a, QPoint b, bool includeEnd) {
+    WalkLine(a, b, includeEnd, area_, [this](int x, int y) { bits_[index(x, y)] = 1; });
+}
+
+void Writer::capsule(QPoint a, QPoint b, int width) {
+    Capsule(a, b, width, clip_, [this](int y, int x0, int x1) { span(y, x0, x1); });
+}
+
+void Coverage::capsule(QPoint a, QPoint b, int width) {
+    Capsule(a, b, width, area_, [this](int y, int x0, int x1) { span(y, x0, x1); });
+}
+
+void CapsuleRows(QPoint a, QPoint b, int width, const QRect& clip, void (*f)(void*, int, int, int), void* ctx) {
+    if (clip.isEmpty()) return;
+    // Pixel centres sit at whole coordinates here.
+    const double off = (width % 2 == 0) ? 0.5 : 0.0;
+    const double ax = a.x() + off, ay = a.y() + off, bx = b.x() + off, by = b.y() + off;
+    const double r = width / 2.0, eps = 1e-9;
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+    const int y0 = std::max(clip.top(), static_cast<int>(std::floor(std::min(ay, by) - r)));
+    const int y1 = std::min(clip.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r)));
+    for (int y = y0; y <= y1; ++y) {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        auto add = [&](double l, double h) {
+            if (l > h) return;
+            lo = std::min(lo, l);
+            hi = std::max(hi, h);
+        };
+        for (auto [px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double t = r * r - (y - py) * (y - py);
+            if (t >= 0) add(px - std::sqrt(t), px + std::sqrt(t));
+        }
+        if (len2 > 0) {
+            // Between the ends: projection onto the segment within it, and
+            // distance from its line at most r.
+            double l = -HUGE_VAL, h = HUGE_VAL;
+            const double ry = y - ay;
+            if (dx != 0) {
+                double p = (-ry * dy) / dx, q = (len2 - ry * dy) / dx;
+                l = std::max(l, ax + std::min(p, q));
+                h = std::min(h, ax + std::max(p, q));
+            } else if (ry * dy < 0 || ry * dy > len2) {
+                l = HUGE_VAL;
+            }
+            if (dy != 0) {
+                double p = (ry * dx - r * len) / dy, q = (ry * dx + r * len) / dy;
+                l = std::max(l, ax + std::min(p, q));
+                h = std::min(h, ax + std::max(p, q));
+            } else if (std::abs(ry) > r) {
+                l = HUGE_VAL;
+            }
+            add(l, h);
+        }
+        if (lo > hi) continue;
+        const double cl = std::max(std::ceil(lo - eps), double(clip.left()));
+        const double ch = std::min(std::floor(hi + eps), double(clip.right()));
+        if (cl <= ch) f(ctx, y, static_cast<int>(cl), static_cast<int>(ch));
+    }
+}
+
+void Coverage::remove(const Coverage& other) {
+    if (other.area_ != area_) return;
+    for (size_t i = 0; i < bits_.size(); ++i)
+        if (other.bits_[i]) bits_[i] = 0;
+}
+
+}  // namespace vb::raster

@@ -1,0 +1,32 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/basic/Errors.h"
+#include "platform/forms/Surface.h"
+
+namespace surface_test {
+
+// The error number a call raises, 0 when none.
+template <typename F>
+int errorOf(F&& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+// A surface measured in pixels with a given client area and background.
+inline void pixels(vb::Surface& s, int w = 40, int h = 30, vb::Long back = 0xFFFFFF) {
+    s.SetClientSizePixels(w, h);
+    s.ScaleMode(vb::vbPixels);
+    s.BackColor(back);
+}
+
+inline vb::Long at(const QImage& img, int x, int y) {
+    const QRgb p = img.pixel(x, y);
+    return static_cast<vb::Long>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+}
+
+}  // namespace surface_test

@@ -1,0 +1,211 @@
+#include <numbers>
+
+#include "platform/forms/Colors.h"
+#include "surface_test_util.h"
+
+using namespace vb;
+
+namespace {
+constexpr Long W = 0xFFFFFF, K = 0x000000, R = 0x0000FF, G = 0x00FF00;
+constexpr double Pi = std::numbers::pi;
+
+class Primitives : public ::testing::Test {
+protected:
+    void SetUp() override { surface_test::pixels(s, 60, 50, W); }
+    Surface s;
+};
+}  // namespace
+
+TEST_F(Primitives, PlainLineLeavesOutItsLastPixelAndMovesTheCurrentPoint) {
+    s.Line(2, 3, 6, 3, K);
+    for (int x = 2; x <= 5; ++x) EXPECT_EQ(s.Point(x, 3), K) << x;
+    EXPECT_EQ(s.Point(6, 3), W);
+    EXPECT_EQ(s.Point(1, 3), W);
+    EXPECT_EQ(s.CurrentX(), 6);
+    EXPECT_EQ(s.CurrentY(), 3);
+    // Continuing from the current point fills in the corner.
+    s.LineTo(6, 8, R);
+    EXPECT_EQ(s.Point(6, 3), R);
+    EXPECT_EQ(s.Point(6, 7), R);
+    EXPECT_EQ(s.Point(6, 8), W);
+    // Diagonal and steep lines: one pixel per row or column, none at the end.
+    s.Line(10, 10, 14, 20, K);
+    int count = 0;
+    for (int y = 10; y <= 20; ++y)
+        for (int x = 10; x <= 14; ++x) count += s.Point(x, y) == K;
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(s.Point(10, 10), K);
+    EXPECT_EQ(s.Point(14, 20), W);
+}
+
+TEST_F(Primitives, WideLineHasRoundEndsCoveringBothPoints) {
+    s.DrawWidth(5);
+    s.Line(10, 20, 30, 20, K);
+    for (int x = 10; x <= 30; ++x) EXPECT_EQ(s.Point(x, 20), K) << x;
+    EXPECT_EQ(s.Point(20, 18), K);
+    EXPECT_EQ(s.Point(20, 22), K);
+    EXPECT_EQ(s.Point(20, 24), W);
+    EXPECT_EQ(s.Point(33, 20), W);
+    EXPECT_EQ(s.Point(8, 20), K);  // the cap reaches past the start
+}
+
+TEST_F(Primitives, BoxesIncludeBothCorners) {
+    s.Line(12, 9, 5, 4, K, LineBox::B);  // corners in any order
+    for (auto [x, y] : {std::pair{5, 4}, {12, 4}, {5, 9}, {12, 9}, {8, 4}, {5, 7}, {12, 6}, {9, 9}})
+        EXPECT_EQ(s.Point(x, y), K) << x << "," << y;
+    EXPECT_EQ(s.Point(8, 6), W);
+    EXPECT_EQ(s.Point(13, 9), W);
+    EXPECT_EQ(s.Point(12, 10), W);
+
+    s.Line(20, 20, 24, 22, R, LineBox::BF);
+    for (int y = 20; y <= 22; ++y)
+        for (int x = 20; x <= 24; ++x) EXPECT_EQ(s.Point(x, y), R);
+    EXPECT_EQ(s.Point(25, 21), W);
+    EXPECT_EQ(s.Point(22, 23), W);
+    EXPECT_EQ(s.CurrentX(), 24);
+}
+
+TEST_F(Primitives, OutlinedBoxIsFilledPerFillStyleAndWidePenStraddlesTheEdges) {
+    s.FillStyle(vbFSSolid);
+    s.FillColor(G);
+    s.DrawWidth(3);
+    s.Line(10, 10, 20, 18, K, LineBox::B);
+    EXPECT_EQ(s.Point(15, 14), G);
+    EXPECT_EQ(s.Point(12, 12), G);
+    for (auto [x, y] : {std::pair{9, 9}, {10, 10}, {11, 11}, {21, 19}, {15, 9}, {15, 11}, {21, 14}})
+        EXPECT_EQ(s.Point(x, y), K) << x << "," << y;
+    EXPECT_EQ(s.Point(8, 10), W);
+    EXPECT_EQ(s.Point(22, 14), W);
+}
+
+TEST_F(Primitives, PSetAndWidePoints) {
+    s.PSet(3, 4, R);
+    EXPECT_EQ(s.Point(3, 4), R);
+    EXPECT_EQ(s.Point(4, 4), W);
+    EXPECT_EQ(s.CurrentX(), 3);
+    s.ForeColor(G);
+    s.PSet(7, 7);  // no colour: the fore colour
+    s.PSet(8, 7, -1);
+    EXPECT_EQ(s.Point(7, 7), G);
+    EXPECT_EQ(s.Point(8, 7), G);
+    s.DrawWidth(5);
+    s.PSet(20, 20, K);
+    EXPECT_EQ(s.Point(20, 20), K);
+    EXPECT_EQ(s.Point(22, 20), K);
+    EXPECT_EQ(s.Point(20, 18), K);
+    EXPECT_EQ(s.Point(23, 20), W);
+}
+
+TEST_F(Primitives, CircleOutlineFillAndAspect) {
+    s.Circle(30, 25, 10, K);
+    for (auto [x, y] : {std::pair{40, 25}, {20, 25}, {30, 15}, {30, 35}}) EXPECT_EQ(s.Point(x, y), K) << x << "," << y;
+    EXPECT_EQ(s.Point(30, 25), W);  // transparent by default
+    EXPECT_EQ(s.Point(41, 25), W);
+    EXPECT_EQ(s.CurrentX(), 30);
+
+    s.Cls();
+    s.FillStyle(vbFSSolid);
+    s.FillColor(G);
+    s.Circle(30, 25, 10, R);
+    EXPECT_EQ(s.Point(30, 25), G);
+    EXPECT_EQ(s.Point(38, 25), G);
+    EXPECT_EQ(s.Point(40, 25), R);
+    EXPECT_EQ(s.Point(30, 15), R);
+
+    // Below 1 the radius is the horizontal half-axis ...
+    s.Cls();
+    s.FillStyle(vbFSTransparent);
+    s.Circle(30, 25, 10, K, std::nullopt, std::nullopt, 0.5);
+    EXPECT_EQ(s.Point(40, 25), K);
+    EXPECT_EQ(s.Point(20, 25), K);
+    EXPECT_EQ(s.Point(30, 20), K);
+    EXPECT_EQ(s.Point(30, 30), K);
+    EXPECT_EQ(s.Point(30, 15), W);
+    // ... from 1 up the vertical one.
+    s.Cls();
+    s.Circle(30, 25, 10, K, std::nullopt, std::nullopt, 2.0);
+    EXPECT_EQ(s.Point(30, 15), K);
+    EXPECT_EQ(s.Point(30, 35), K);
+    EXPECT_EQ(s.Point(35, 25), K);
+    EXPECT_EQ(s.Point(40, 25), W);
+}
+
+TEST_F(Primitives, ArcsRunCounterClockwiseAndNegativeAnglesDrawRadii) {
+    s.Circle(30, 25, 10, K, 0.0, Pi / 2);  // right to top
+    EXPECT_EQ(s.Point(40, 25), K);
+    EXPECT_EQ(s.Point(30, 15), K);
+    EXPECT_EQ(s.Point(20, 25), W);
+    EXPECT_EQ(s.Point(30, 35), W);
+    EXPECT_EQ(s.Point(35, 25), W);  // no radius
+
+    s.Cls();
+    s.FillStyle(vbFSSolid);
+    s.FillColor(G);
+    s.Circle(30, 25, 10, K, -Pi / 2, -Pi);  // top to left, a closed sector
+    EXPECT_EQ(s.Point(30, 20), K);  // radius up
+    EXPECT_EQ(s.Point(25, 25), K);  // radius left
+    EXPECT_EQ(s.Point(26, 21), G);  // inside the sector
+    EXPECT_EQ(s.Point(34, 29), W);  // outside it
+    EXPECT_EQ(s.Point(40, 25), W);
+
+    // One negative angle: that radius only, and no fill.
+    s.Cls();
+    s.Circle(30, 25, 10, K, -Pi / 2, Pi);
+    EXPECT_EQ(s.Point(30, 20), K);
+    EXPECT_EQ(s.Point(25, 25), W);
+    EXPECT_EQ(s.Point(26, 21), W);
+}
+
+TEST_F(Primitives, DrawingOffTheSurfaceIsClippedNotAnError) {
+    s.Line(-1000, -1000, 100000, 100000, K);
+    EXPECT_EQ(s.Point(20, 20), K);
+    s.Line(-5, 2, 200, 2, K, LineBox::BF);
+    s.Circle(30, 25, 1e9f, K);
+    s.Circle(-500, -500, 3, K);
+    s.PSet(-1, -1, K);
+    s.PSet(1e12f, 5, K);
+    s.DrawWidth(7);
+    s.Line(-3e9f, 10, 3e9f, 10, R);
+    EXPECT_EQ(s.Point(30, 10), R);
+    s.CurrentX(-100);
+    s.CurrentY(45);
+    s.Print("clipped");
+}
+
+TEST_F(Primitives, PrintWritesAtTheCurrentPointThenStartsTheNextLine) {
+    const Single h = s.TextHeight("Xg");
+    EXPECT_GT(h, 5);
+    EXPECT_GT(s.TextWidth("WWWW"), s.TextWidth("W"));
+    EXPECT_EQ(s.TextWidth(""), 0);
+    EXPECT_FLOAT_EQ(s.TextHeight("a\r\nb"), 2 * h);
+    EXPECT_EQ(s.TextWidth("ab\r\nabcd"), s.TextWidth("abcd"));
+
+    s.ForeColor(R);
+    s.CurrentX(4);
+    s.CurrentY(6);
+    s.Print("HHHH");
+    EXPECT_EQ(s.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(s.CurrentY(), 6 + h);
+    int red = 0, other = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const Long c = s.Point(x, y);
+            if (c == R) {
+                ++red;
+                EXPECT_GE(x, 4);
+                EXPECT_GE(y, 6);
+                EXPECT_LT(y, 6 + h);
+            } else if (c != W) {
+                ++other;
+            }
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(other, 0);  // no antialiased fringe
+
+    s.Font().Size = 24;
+    EXPECT_GT(s.TextHeight("X"), 2 * h);
+    // Text is measured in the scale.
+    const Single pixelsWide = s.TextWidth("W");
+    s.ScaleMode(vbTwips);
+    EXPECT_FLOAT_EQ(s.TextWidth("W"), pixelsWide * TwipsPerPixel);
+}
