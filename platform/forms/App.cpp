@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidget.h"
@@ -36,13 +35,15 @@ QApplication& App(int* argc, char** argv) {
     static int defaultArgc = 1;
     static char defaultName[] = "saver";
     static char* defaultArgv[] = {defaultName, nullptr};
-    static std::unique_ptr<QApplication> app;
+    // Never destroyed: at exit, Qt's own globals may be gone before a static
+    // application object would be, and the shipped program ends by _Exit.
+    static QApplication* app = nullptr;
     if (!app) {
         if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
         if (argc && argv)
-            app = std::make_unique<QApplication>(*argc, argv);
+            app = new QApplication(*argc, argv);
         else
-            app = std::make_unique<QApplication>(defaultArgc, defaultArgv);
+            app = new QApplication(defaultArgc, defaultArgv);
         QApplication::setQuitOnLastWindowClosed(false);
         hooks::OnCursorChange(cursorChanged);
     }
