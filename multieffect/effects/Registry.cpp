@@ -1,0 +1,32 @@
+// Which effect each effect name runs. An effect joins the program with one
+// line here and its own file.
+#include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Rodove.h"
+
+namespace multieffect {
+
+namespace {
+
+template <typename E>
+std::unique_ptr<Effect> make(frmSaver& window) {
+    return std::make_unique<E>(window);
+}
+
+struct Entry {
+    const char* name;
+    std::unique_ptr<Effect> (*create)(frmSaver&);
+};
+
+const Entry kEffects[] = {
+    {"Rodove", &make<Rodove>},
+};
+
+}  // namespace
+
+std::unique_ptr<Effect> MakeEffect(const vb::String& effectName, frmSaver& window) {
+    for (const Entry& e : kEffects)
+        if (effectName == e.name) return e.create(window);
+    return nullptr;
+}
+
+}  // namespace multieffect

@@ -1,0 +1,117 @@
+#pragma once
+// A fresh process state for each test of the multi-effect program: its own
+// Windows directory, ends and message boxes recorded instead of acted on,
+// a small screen, and the framework's process-wide state cleared.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/Saver.h"
+#include "platform/basic/Basic.h"
+#include "platform/forms/App.h"
+#include "platform/forms/Gdi.h"
+#include "platform/win32/Win32.h"
+
+namespace metest {
+
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~EnvVar() {
+        if (old_)
+            setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+inline std::filesystem::path MakeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "multieffect-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    return tmpl;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file's lines without their line ends.
+inline std::vector<std::string> ReadLines(const std::filesystem::path& p) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadBytes(p));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline constexpr int kScreenW = 320, kScreenH = 200;
+
+class MultiEffect : public ::testing::Test {
+protected:
+    std::filesystem::path dir_ = MakeTempDir();
+    EnvVar windir_{"WINDIR", dir_.c_str()};
+
+    MultiEffect() {
+        vb::App();
+        vb::hooks::CaptureEnd();
+        vb::hooks::ResetEnded();
+        vb::hooks::CaptureMsgBoxes();
+        vb::hooks::MsgBoxCalls().clear();
+        vb::hooks::SetScreenSizePixels(kScreenW, kScreenH);
+        vb::hooks::SetDate(2024, 3, 7);
+        vb::hooks::ResetCursor();
+        vb::hooks::ResetSpi();
+        vb::hooks::ClearRandomScript();
+        vb::SetCommandLine("/s");
+        saver::MouseOriginPending = vb::False;
+        saver::PasswordVerified = vb::False;
+        saver::PasswordProtected = vb::False;
+        saver::SettingsLoaded = vb::False;
+        saver::StoredPassword.clear();
+        saver::PasswordEntryKnown = false;
+    }
+    ~MultiEffect() override {
+        vb::hooks::ClearRandomScript();
+        vb::hooks::ClearDesktopImage();
+        vb::hooks::ClearDate();
+        vb::hooks::RestoreMsgBoxes();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::filesystem::path ini() const { return dir_ / "control.ini"; }
+    // Stores key=value lines in this effect's own section.
+    void Store(const std::vector<std::pair<std::string, std::string>>& keys) const {
+        std::ofstream out(ini(), std::ios::binary | std::ios::app);
+        out << "[" << saver::SettingsSection() << "]\r\n";
+        for (auto& [k, v] : keys) out << k << "=" << v << "\r\n";
+    }
+    std::string Stored(const std::string& key) const {
+        vb::String buffer;
+        vb::GetPrivateProfileStringA(saver::SettingsSection(), key, "<missing>", buffer, 200, "control.ini");
+        return buffer;
+    }
+    const std::string& Effect() const { return saver::EffectName; }
+};
+
+}  // namespace metest
