@@ -103,6 +103,7 @@ Long TwipsPerPixelY() { return TwipsPerPixel; }
 
 namespace hooks {
 void CaptureEnd() {
+    runtime::ClearPendingEnd();
     endCaptured = true;
     ended = false;
     endCode = 0;
@@ -111,6 +112,7 @@ void RestoreEnd() { endCaptured = false; }
 bool Ended() { return ended; }
 int EndCode() { return endCode; }
 void ResetEnded() {
+    runtime::ClearPendingEnd();
     ended = false;
     endCode = 0;
 }

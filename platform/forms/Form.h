@@ -108,7 +108,7 @@ public:
     Control* ActiveControl() const;
     void MenuAdded();  // the form gets its menu bar
 
-    QWidget* Widget();  // the window; created on first use
+    QWidget* Widget();  // the window, made with the form
     FormWidget* Window() { return widget_.get(); }
 
     // Called when a default instance unloads, to release it.

@@ -72,6 +72,8 @@ void Entry(Form* form, const std::function<void()>& f) {
 
 bool EndPending() { return pendingEnd.has_value(); }
 
+void ClearPendingEnd() { pendingEnd.reset(); }
+
 void RethrowPendingEnd() {
     if (!pendingEnd) return;
     const int code = *pendingEnd;

@@ -18,6 +18,7 @@ void Entry(Form* form, const std::function<void()>& f);
 // Rethrows a remembered end, once, as ProgramEnded.
 void RethrowPendingEnd();
 bool EndPending();
+void ClearPendingEnd();
 
 // A loop we run (modal show, wait, message box, the main loop) registers
 // how to quit it while it runs.

@@ -1,5 +1,6 @@
 #include <QEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 
 #include "platform/basic/Text.h"
@@ -12,6 +13,21 @@ namespace vb {
 namespace {
 QLineEdit* edit(QWidget* w) { return static_cast<QLineEdit*>(w); }
 constexpr int NoLimit = 32767;
+
+// Hidden text shows the box's password character, not the style's bullet.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(QChar c) : c_(c) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return c_.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar c_;
+};
 }  // namespace
 
 TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, container, index) {
@@ -53,7 +69,17 @@ void TextBox::Text(const String& t) {
 
 void TextBox::PasswordChar(const String& c) {
     passwordChar_ = c.substr(0, 1);
-    if (widget_) edit(widget_)->setEchoMode(passwordChar_.empty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (!widget_) return;
+    QLineEdit* e = edit(widget_);
+    if (passwordChar_.empty()) {
+        e->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    const QString ch = ToQString(passwordChar_);
+    auto* style = new PasswordStyle(ch.isEmpty() ? QChar('*') : ch[0]);
+    style->setParent(e);  // goes with the box
+    e->setStyle(style);
+    e->setEchoMode(QLineEdit::Password);
 }
 
 void TextBox::MaxLength(Long n) {

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "FormsTest.h"
@@ -152,6 +153,9 @@ TEST_F(Controls, TextBoxRaisesChangeWhenCodeSetsADifferentText) {
     box.Text("abc");
     EXPECT_EQ(events, std::vector<std::string>{"TxtChange 2"});
     EXPECT_EQ(box.Text(), "abc");
+    box.PasswordChar("*");
+    auto* edit = static_cast<QLineEdit*>(box.Widget());
+    EXPECT_EQ(edit->displayText(), "***");
     box.SelStart(1);
     box.SelLength(2);
     EXPECT_EQ(box.SelStart(), 1);

@@ -6,6 +6,7 @@
 #include "FormsTest.h"
 #include "platform/forms/FormWidget.h"
 #include "platform/forms/Keys.h"
+#include "platform/win32/Win32.h"
 
 using namespace vb;
 
@@ -97,6 +98,19 @@ TEST_F(Keys, MouseMovesArriveWithoutAButtonHeldInTheFormsScale) {
     send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form.clicks, 1);
+}
+
+TEST_F(Keys, PointerIsHiddenOverTheFormsWhileTheDisplayCountIsBelowZero) {
+    hooks::ResetCursor(0);
+    form.Show();
+    EXPECT_NE(form.Widget()->cursor().shape(), Qt::BlankCursor);
+    ShowCursor(False);
+    EXPECT_EQ(form.Widget()->cursor().shape(), Qt::BlankCursor);
+    KeyForm later;  // a window made while hidden starts hidden
+    EXPECT_EQ(later.Widget()->cursor().shape(), Qt::BlankCursor);
+    ShowCursor(True);
+    EXPECT_NE(form.Widget()->cursor().shape(), Qt::BlankCursor);
+    EXPECT_NE(later.Widget()->cursor().shape(), Qt::BlankCursor);
 }
 
 }  // namespace
