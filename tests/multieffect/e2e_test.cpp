@@ -102,8 +102,16 @@ TEST_F(Scr, RefusedSpeedIsRecordedAndTheSaverWaits) {
     EXPECT_FALSE(WaitForExit(300ms).has_value()) << "the black window waits for the user";
 }
 
-TEST_F(Scr, SaverRunsUntilEnded) {
-    Start({"/S"});
-    EXPECT_FALSE(WaitForExit(1500ms).has_value());
-    EXPECT_EQ(Stored("Error"), "<missing>");
+// The saver and the settings dialog both stay up until the user ends them.
+TEST_F(Scr, SaverAndDialogRunUntilEnded) {
+    const std::vector<std::vector<std::string>> commandLines = {{"/S"}, {}, {"/c:1234"}};
+    for (const auto& args : commandLines) {
+        SCOPED_TRACE(args.empty() ? "no argument" : args[0]);
+        Start(args);
+        EXPECT_FALSE(WaitForExit(1000ms).has_value());
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        EXPECT_FALSE(std::filesystem::exists(ini())) << "nothing written before the user acts";
+    }
 }
