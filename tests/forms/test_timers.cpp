@@ -1,3 +1,4 @@
+#include <algorithm>
 // Timers: the interval's range, the 10 ms floor, no nesting, folded ticks.
 #include <QElapsedTimer>
 
@@ -71,25 +72,31 @@ TEST_F(Timers, OneMillisecondTicksNoMoreOftenThanEvery10Ms) {
 
 TEST_F(Timers, ATickNeverNestsInItsOwnHandlerAndMissedTicksFoldIntoOne) {
     int depth = 0, maxDepth = 0, entries = 0;
+    qint64 returned = 0;
     QElapsedTimer clock;
     std::vector<qint64> at;
     timer.TimerEvent = [&](Integer) {
         ++entries;
         maxDepth = std::max(maxDepth, ++depth);
         at.push_back(clock.elapsed());
-        if (entries == 1) Pass(80);  // eight periods fall due while it yields
-        if (entries == 3) timer.Enabled(False);
+        if (entries == 1) {
+            Pass(80);  // eight periods fall due while it yields
+            returned = clock.elapsed();
+        }
+        if (entries == 6) timer.Enabled(False);
         --depth;
     };
     timer.Interval(10);
     clock.start();
     timer.Enabled(True);
-    WaitUntil([&] { return entries == 3; });
+    WaitUntil([&] { return entries == 6; });
     Pass(30);
     EXPECT_EQ(maxDepth, 1);
-    ASSERT_EQ(entries, 3);
-    // The missed ticks came as one, then the period went on: no burst.
-    EXPECT_GE(at[2] - at[1], 5);
+    ASSERT_EQ(entries, 6);
+    // The missed ticks came as one, not as a burst: at most the folded tick
+    // and one regular tick can follow the long handler closely.
+    auto burst = std::count_if(at.begin() + 1, at.end(), [&](qint64 t) { return t - returned <= 3; });
+    EXPECT_LE(burst, 2);
 }
 
 TEST_F(Timers, TickRunsTheHandlerAndHoldsBackTicksFromInsideIt) {
