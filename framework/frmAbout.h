@@ -11,7 +11,7 @@ public:
     frmAbout();
 
     vb::ControlArray<vb::Panel3D> aTxtBoxes{*this};
-    vb::Panel3D pnlEMail{*this, nullptr, 0, true};
+    vb::Panel3D pnlEMail{*this, nullptr, 0};
     vb::ControlArray<vb::PictureBox> aPicBoxes{*this};
     vb::ControlArray<vb::CommandButton> aCmdButtons{*this};
     vb::TimerArray aTimers{*this};

@@ -232,7 +232,10 @@ private:
     Integer alignment_ = vbCenter;
     Long foreColor_ = 0, backColor_ = 0xC0C0C0;
 };
-using Panel3D = Frame;
+class Panel3D : public Frame {
+public:
+    Panel3D(Form& form, Control* container, Integer index) : Frame(form, container, index, true) {}
+};
 
 class PictureBox : public Control, public Surface {
 public:
