@@ -26,9 +26,13 @@ constexpr const char* kScrambleRows[10] = {"31415", "92653", "58979", "32384", "
 
 String SettingsSection() { return "Screen Saver." + EffectName; }
 
+void FillScrambleKeys() {
+    for (int i = 0; i < 10; ++i) ScrambleKeys[i] = kScrambleRows[i];
+}
+
 void Main() {
     trapAbort("Main", "saver", [] {
-        for (int i = 0; i < 10; ++i) ScrambleKeys[i] = kScrambleRows[i];
+        FillScrambleKeys();
         if (vb::Contains(vb::LCase(vb::Command()), "/s")) {
             program::ShowSaver();
             return;

@@ -31,6 +31,9 @@ inline const char* const PasswordSection = "ScreenSaver";
 inline const char* const PasswordKey = "Password.QLMSavers";
 String SettingsSection();  // "Screen Saver." + EffectName
 
+// Fills slots 0 to 9 with the family's key rows (the first step of Main).
+void FillScrambleKeys();
+
 void Main();
 void ShowMousePointer(Boolean Show);
 void Quit(Boolean CheckPassword);

@@ -1,4 +1,5 @@
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/SaverState.h"
 
 #include <QFile>
 #include <QThread>
@@ -9,26 +10,11 @@
 #include "platform/win32/Win32.h"
 
 void FrameworkTest::SetUp() {
-    vb::App();
+    ResetSaverProcess();
     dir_ = std::make_unique<QTemporaryDir>();
     qputenv("WINDIR", dir_->path().toLocal8Bit());
-    vb::hooks::CaptureEnd();
-    vb::hooks::ResetEnded();
-    vb::hooks::CaptureMsgBoxes();
-    vb::hooks::MsgBoxCalls().clear();
-    vb::hooks::ResetCursor(0);
-    vb::hooks::SpiCalls().clear();
-    vb::hooks::ClearRandomScript();
-    vb::SetCommandLine("");
-    saver::MouseOriginPending = vb::False;
-    saver::PasswordVerified = vb::False;
-    saver::PasswordProtected = vb::False;
-    saver::SettingsLoaded = vb::False;
-    saver::StoredPassword.clear();
-    saver::PasswordEntryKnown = false;
     saver::ScrambleKeys = {};
-    const char* rows[10] = {"31415", "92653", "58979", "32384", "62643", "38327", "95028", "84197", "16939", "93751"};
-    for (int i = 0; i < 10; ++i) saver::ScrambleKeys[i] = rows[i];
+    saver::FillScrambleKeys();
 }
 
 void FrameworkTest::TearDown() {

@@ -13,45 +13,14 @@
 #include <vector>
 
 #include "framework/Saver.h"
+#include "tests/support/SaverState.h"
+#include "tests/support/TempFiles.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Gdi.h"
 #include "platform/win32/Win32.h"
 
 namespace metest {
-
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~EnvVar() {
-        if (old_)
-            setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
-
-inline std::filesystem::path MakeTempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "multieffect-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The file's lines without their line ends.
 inline std::vector<std::string> ReadLines(const std::filesystem::path& p) {
@@ -72,23 +41,10 @@ protected:
     EnvVar windir_{"WINDIR", dir_.c_str()};
 
     MultiEffect() {
-        vb::App();
-        vb::hooks::CaptureEnd();
-        vb::hooks::ResetEnded();
-        vb::hooks::CaptureMsgBoxes();
-        vb::hooks::MsgBoxCalls().clear();
+        ResetSaverProcess();
         vb::hooks::SetScreenSizePixels(kScreenW, kScreenH);
         vb::hooks::SetDate(2024, 3, 7);
-        vb::hooks::ResetCursor();
-        vb::hooks::ResetSpi();
-        vb::hooks::ClearRandomScript();
         vb::SetCommandLine("/s");
-        saver::MouseOriginPending = vb::False;
-        saver::PasswordVerified = vb::False;
-        saver::PasswordProtected = vb::False;
-        saver::SettingsLoaded = vb::False;
-        saver::StoredPassword.clear();
-        saver::PasswordEntryKnown = false;
     }
     ~MultiEffect() override {
         vb::hooks::ClearRandomScript();

@@ -232,7 +232,7 @@ TEST_F(Dialog, RestoreThenCloseWritesNothing) {
                          {"SqueezeMethod", "Simulated Zazizud"}, {"PauseInterval", "20"}, {"ColorfulPaws", "0"},
                          {"Version", "2.5"}};
     Store(stored);
-    const std::string before = metest::ReadBytes(ini());
+    const std::string before = ReadBytes(ini());
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
         vb::hooks::ResetSpi();
@@ -256,7 +256,7 @@ TEST_F(Dialog, RestoreThenCloseWritesNothing) {
             EXPECT_EQ(Text(d, 4), "Every 5 seconds");
         }
         EXPECT_TRUE(Ends([&] { w.close(d); }));
-        EXPECT_EQ(metest::ReadBytes(ini()), before);
+        EXPECT_EQ(ReadBytes(ini()), before);
         EXPECT_EQ(vb::hooks::ScreenSaveActive(), -1);
         EXPECT_EQ(vb::hooks::CursorCount(), 0);
     }

@@ -1,0 +1,27 @@
+#pragma once
+// A fresh process for each test of code built on the framework: ends and
+// message boxes recorded instead of acted on, the pointer counter, the
+// system-saver calls and the random script cleared, and module saver's
+// process-wide state back to what a new process starts with.
+#include "framework/Saver.h"
+#include "platform/basic/Basic.h"
+#include "platform/forms/App.h"
+#include "platform/win32/Win32.h"
+
+inline void ResetSaverProcess() {
+    vb::App();
+    vb::hooks::CaptureEnd();
+    vb::hooks::ResetEnded();
+    vb::hooks::CaptureMsgBoxes();
+    vb::hooks::MsgBoxCalls().clear();
+    vb::hooks::ResetCursor(0);
+    vb::hooks::ResetSpi();
+    vb::hooks::ClearRandomScript();
+    vb::SetCommandLine("");
+    saver::MouseOriginPending = vb::False;
+    saver::PasswordVerified = vb::False;
+    saver::PasswordProtected = vb::False;
+    saver::SettingsLoaded = vb::False;
+    saver::StoredPassword.clear();
+    saver::PasswordEntryKnown = false;
+}
