@@ -129,11 +129,6 @@ void frmSetup::BuildControls() {
 
     BuildStandardMenus("&Restore the Default Values");
 
-    // The controls take the dialog's bold font, as designed controls do.
-    for (vb::Control* c : Controls()) {
-        c->Font() = Font();
-        c->FontChanged();
-    }
     // The label sizes itself to its one line of text.
     lblLife.Move(240, 1080, static_cast<Long>(TextWidth(lblLife.Caption())) + 30,
                  static_cast<Long>(TextHeight(lblLife.Caption())));

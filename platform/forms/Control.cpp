@@ -12,7 +12,8 @@
 namespace vb {
 
 Control::Control(Form& form, Control* container, Integer index)
-    : form_(form), container_(container), index_(index) {
+    : form_(form), container_(container), index_(index), font_(form.Font()) {
+    // A control placed on a form starts with the form's font, as designed controls do.
     form_.AddControl(this);
 }
 
