@@ -5,10 +5,12 @@
 # allow ("Purrloin!", "Rovuz!"), so the target name is sanitised and only the
 # output file carries the real name. The effect name and version reach the code
 # through a generated source that defines the framework's per-build constants.
-function(saver_deliverable program effect version)
-  cmake_parse_arguments(ARG "NOT_SHIPPED" "" "" ${ARGN})
+# saver_constants_source(<out-var> <EffectName> <ProgramVersion>)
+#
+# Generates the source that defines the per-build constants and returns its
+# path; tests that stand in for a deliverable use it too.
+function(saver_constants_source out effect version)
   string(MAKE_C_IDENTIFIER "${effect}" ident)
-  set(target "scr_${ident}")
   set(gen "${CMAKE_CURRENT_BINARY_DIR}/build_constants_${ident}.cpp")
   file(CONFIGURE OUTPUT "${gen}" CONTENT
 "#include \"framework/BuildConstants.h\"
@@ -17,6 +19,14 @@ const vb::String EffectName = \"${effect}\";
 const vb::String ProgramVersion = \"${version}\";
 }
 ")
+  set(${out} "${gen}" PARENT_SCOPE)
+endfunction()
+
+function(saver_deliverable program effect version)
+  cmake_parse_arguments(ARG "NOT_SHIPPED" "" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${effect}" ident)
+  set(target "scr_${ident}")
+  saver_constants_source(gen "${effect}" "${version}")
   add_executable(${target} ${gen})
   # The framework calls back into the program (its forms), so the program
   # library comes again after the framework on the link line.
