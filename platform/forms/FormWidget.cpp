@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -67,9 +69,18 @@ protected:
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPointF pos = e->position();
-        const Integer button = mouseButtons(e->buttons());
-        const Integer shift = mouseShift(e->modifiers());
+        deliverMove(e->position(), mouseButtons(e->buttons()), mouseShift(e->modifiers()));
+    }
+    // The pointer arriving over the window counts as a move there, as it
+    // does on the system the savers come from. Qt reports only the enter,
+    // and then drops a motion to the same spot as no motion at all, so a
+    // saver would miss the first move after its window appears under the
+    // pointer.
+    void enterEvent(QEnterEvent* e) override {
+        deliverMove(e->position(), mouseButtons(QGuiApplication::mouseButtons()),
+                    mouseShift(QGuiApplication::keyboardModifiers()));
+    }
+    void deliverMove(QPointF pos, Integer button, Integer shift) {
         Form& f = form_;
         runtime::Entry(&f, [&f, pos, button, shift] {
             f.Form_MouseMove(button, shift, static_cast<Single>(f.FromPixelX(pos.x())),

@@ -43,7 +43,7 @@ while [ "$(lit)" -le 50 ]; do
     sleep 0.25
 done
 xdotool mousemove 20 20
-sleep 0.3
+sleep 0.5
 kill -0 $pid 2>/dev/null || fail "the first mouse move ended the saver"
 xdotool mousemove 300 300
 wait_end $pid "a mouse move did not end the saver"
