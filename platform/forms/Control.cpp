@@ -61,6 +61,10 @@ void Control::SetFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
+Integer Control::TabIndex() const { return form_.TabPosition(this); }
+
+void Control::TabIndex(Integer v) { form_.MoveInTabOrder(this, v); }
+
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 
 void Control::Guard(const std::function<void()>& f) const { runtime::Entry(&form_, f); }

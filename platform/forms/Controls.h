@@ -59,8 +59,10 @@ public:
     virtual void Enabled(Boolean b);
     Long HelpContextID() const { return helpContext_; }
     void HelpContextID(Long v) { helpContext_ = v; }
-    Integer TabIndex() const { return tabIndex_; }
-    void TabIndex(Integer v) { tabIndex_ = v; }
+    // The control's position in its form's tab order; setting it moves the
+    // control there and shifts the others. Negative: error 380.
+    Integer TabIndex() const;
+    void TabIndex(Integer v);
     FontSpec& Font() { return font_; }
     virtual void FontChanged();
     virtual void SetFocus();
@@ -84,7 +86,6 @@ protected:
     Long left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Boolean visible_ = True, enabled_ = True;
     Long helpContext_ = 0;
-    Integer tabIndex_ = 0;
     FontSpec font_;
 };
 
@@ -328,6 +329,8 @@ public:
     Event TimerEvent;  // the Timer event
     // Runs one tick as the timer would (tests drive effects this way).
     void Tick();
+    // Milliseconds left in the current period; -1 when not running.
+    Long RemainingMs() const;
 
 private:
     void restart();

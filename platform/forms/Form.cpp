@@ -24,6 +24,7 @@ Long nextHWnd = 0x10000;
 constexpr int FramePx = Form::FrameTwips / TwipsPerPixel;
 constexpr int CaptionPx = Form::CaptionTwips / TwipsPerPixel;
 constexpr int MenuPx = Form::MenuTwips / TwipsPerPixel;
+constexpr int FormAlreadyDisplayed = 400;
 
 }  // namespace
 
@@ -179,14 +180,18 @@ void Form::Load() {
 }
 
 void Form::Show(Integer modal) {
+    if (modal == vbModal && loaded_ && widget_->isVisible()) Raise(FormAlreadyDisplayed);
     runtime::FormBusy keep(this);
     Load();
     if (!loaded_) return;  // unloaded by its own load handler
+    // Form_Load may have shown the form itself; a modal show then hides it
+    // first, as Qt sets the modality of hidden windows only.
     if (modal == vbModal) {
         if (widget_->isVisible() && widget_->windowModality() != Qt::ApplicationModal) widget_->hide();
         widget_->setWindowModality(Qt::ApplicationModal);
     }
     applyFlags();
+    applyTabOrder();
     if (!widget_->isVisible()) {
         if (windowState_ == vbMinimized)
             widget_->showMinimized();
@@ -309,12 +314,47 @@ Long Form::hWnd() {
     return widget_->hWnd;
 }
 
-void Form::AddControl(Control* c) { controls_.push_back(c); }
+void Form::AddControl(Control* c) {
+    controls_.push_back(c);
+    tabOrder_.push_back(c);
+}
 
 void Form::RemoveControl(Control* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), c), tabOrder_.end());
     if (defaultButton_ == c) defaultButton_ = nullptr;
     if (cancelButton_ == c) cancelButton_ = nullptr;
+}
+
+Integer Form::TabPosition(const Control* c) const {
+    const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), c);
+    return it == tabOrder_.end() ? Integer(-1) : static_cast<Integer>(it - tabOrder_.begin());
+}
+
+void Form::MoveInTabOrder(Control* c, Integer position) {
+    if (position < 0) Raise(err::InvalidPropertyValue);
+    const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), c);
+    if (it == tabOrder_.end()) return;
+    tabOrder_.erase(it);
+    const auto at = std::min<std::size_t>(static_cast<std::size_t>(position), tabOrder_.size());
+    tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(at), c);
+    applyTabOrder();
+}
+
+// Qt chains the focus through widgets in their creation order; relinking the
+// focusable ones in our order makes Tab follow it. Controls that cannot take
+// the focus stay out of the chain, so they never split a pair. The window
+// itself leaves the Tab cycle while a control can hold the focus, so Tab
+// wraps from the last control to the first.
+void Form::applyTabOrder() {
+    QWidget* previous = nullptr;
+    for (Control* c : tabOrder_) {
+        QWidget* w = c->Widget();
+        if (!w || !c->CanFocus()) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    widget_->setFocusPolicy(previous ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 Control* Form::ActiveControl() const {

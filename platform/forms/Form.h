@@ -100,6 +100,12 @@ public:
     void AddControl(Control* c);
     void RemoveControl(Control* c);
     const std::vector<Control*>& Controls() const { return controls_; }
+    // The tab order: every control has a position, at first its place in
+    // creation order. Moving one shifts the others, so positions stay
+    // 0..n-1; a position past the end means the last.
+    const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+    Integer TabPosition(const Control* c) const;
+    void MoveInTabOrder(Control* c, Integer position);
     // The command buttons that Enter and Esc press.
     Control* DefaultButton() const { return defaultButton_; }
     Control* CancelButton() const { return cancelButton_; }
@@ -122,11 +128,13 @@ public:
 private:
     void applyGeometry();
     void applyFlags();
+    void applyTabOrder();
 
     String name_;
     String caption_;
     std::unique_ptr<FormWidget> widget_;
     std::vector<Control*> controls_;
+    std::vector<Control*> tabOrder_;
     Control* defaultButton_ = nullptr;
     Control* cancelButton_ = nullptr;
     bool loaded_ = false;

@@ -42,6 +42,8 @@ void Timer::Enabled(Boolean b) {
     restart();
 }
 
+Long Timer::RemainingMs() const { return qtimer_->isActive() ? qtimer_->remainingTime() : -1; }
+
 void Timer::Tick() {
     if (running_) {
         // Due while its own handler still runs (yielding): held back, and

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "FormsTest.h"
+#include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
 
 using namespace vb;
@@ -38,6 +39,15 @@ public:
 };
 
 using Life = DefaultInstance<LifeForm>;
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
 
 class FormLife : public FormsTest {
 protected:
@@ -181,6 +191,26 @@ TEST_F(FormLife, ModalFormBlocksInputToOtherForms) {
     f.Show(vbModal);
     EXPECT_TRUE(otherBlocked);
     other.Unload();
+}
+
+TEST_F(FormLife, ShowingAShownFormModallyIsError400AndChangesNothing) {
+    LifeForm& f = Life::Get();
+    f.Show();
+    EXPECT_EQ(errorOf([&] { f.Show(vbModal); }), 400);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.Widget()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(f.activates, 1);
+
+    // Loaded but hidden is fine; from inside its own modal loop it is not.
+    f.Hide();
+    int inner = -1;
+    QTimer::singleShot(5, [&] {
+        inner = errorOf([&] { f.Show(vbModal); });
+        f.Unload();
+    });
+    f.Show(vbModal);
+    EXPECT_EQ(inner, 400);
+    EXPECT_FALSE(Life::Exists());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
-// Timers: the interval's range, the 10 ms floor, no nesting, folded ticks.
+// Timers: the interval's range, the 10 ms floor, no nesting, folded ticks,
+// which changes restart the period.
 #include <QElapsedTimer>
 
 #include "FormsTest.h"
@@ -131,6 +132,46 @@ TEST_F(Timers, ErrorInATickHandlerIsPrintedAndTheTimerGoesOn) {
     WaitUntil([&] { return ticks >= 2; });
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Overflow"), std::string::npos);
+}
+
+// Which changes start a fresh period and which leave the running one alone.
+// Each case waits until the period is at least 60 ms old, judged by the
+// timer's own deadline rather than a clock, so a slow machine cannot make it
+// flaky: no event runs between the wait and the change, so a period that
+// ran out meanwhile reads 0, never a fresh 100.
+TEST_F(Timers, WhichChangesStartAFreshPeriod) {
+    struct Case {
+        const char* change;
+        std::function<void(Timer&)> apply;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {"enabling a running timer", [](Timer& t) { t.Enabled(True); }, false},
+        {"setting the interval, even to its value", [](Timer& t) { t.Interval(100); }, true},
+        {"disabling, then enabling", [](Timer& t) {
+             t.Enabled(False);
+             t.Enabled(True);
+         },
+         true},
+    };
+    EXPECT_EQ(timer.RemainingMs(), -1);  // stopped
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        timer.Enabled(False);
+        timer.Interval(100);
+        timer.Enabled(True);
+        const Long started = timer.RemainingMs();
+        EXPECT_GE(started, 90);
+        EXPECT_LE(started, 100);
+        WaitUntil([&] { return timer.RemainingMs() <= 40; });
+        c.apply(timer);
+        if (c.fresh)
+            EXPECT_GE(timer.RemainingMs(), 90);
+        else
+            EXPECT_LE(timer.RemainingMs(), 40);
+    }
+    timer.Enabled(False);
+    EXPECT_EQ(timer.RemainingMs(), -1);
 }
 
 TEST_F(Timers, UnloadStopsTheFormsTimers) {
