@@ -24,6 +24,7 @@ public:
     void aTxtBoxes_KeyPress(vb::Integer Index, vb::Integer& KeyAscii);
     void VerifyPassword();
 
+private:
     // An error anywhere in the prompt closes it with the password not verified.
     void trapFailClosed(const vb::String& proc, const std::function<void()>& body);
 };

@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "framework/Saver.h"
+#include "framework/frmBadPassword.h"
 #include "framework/frmGetPassword.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
@@ -69,7 +70,12 @@ bool QuitWith(vb::Boolean check, Prompt answer) {
                 break;
             case Prompt::Cancel: p.aCmdButtons_Click(1); break;
             case Prompt::Timeout: p.aTimers(0).Tick(); break;
-            case Prompt::Error: p.trapFailClosed("VerifyPassword", [] { vb::Raise(vb::err::Overflow); }); break;
+            case Prompt::Error:
+                // The notice is up already, so showing it from the prompt fails.
+                DefaultInstance<saver::frmBadPassword>::Get().Show();
+                p.aTxtBoxes(0).Text("wrong");
+                p.aCmdButtons_Click(0);
+                break;
             case Prompt::None: break;
             }
         });
@@ -113,6 +119,12 @@ TEST_F(SaverModule, QuitMatrix) {
             EXPECT_EQ(vb::hooks::CursorCount(), -1);
         }
         EXPECT_EQ(vb::hooks::MsgBoxCalls().size(), r.prompt == Prompt::Error ? 1u : 0u);
+        if (r.prompt == Prompt::Error) {
+            EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt,
+                      "\"Form already displayed; can't show modally\"\r\n\r\nModule Name:  \tfrmGetPassword\r\n"
+                      "Procedure Name:  \tVerifyPassword");
+            DefaultInstance<saver::frmBadPassword>::Get().Unload();
+        }
         EXPECT_FALSE(DefaultInstance<frmGetPassword>::Exists() && DefaultInstance<frmGetPassword>::Get().Visible());
     }
 }
