@@ -10,6 +10,7 @@
 // menu bar.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/basic/Types.h"
@@ -155,9 +156,9 @@ template <typename F>
 class DefaultInstance {
 public:
     static F& Get() {
-        auto& p = slot();
+        F*& p = slot();
         if (!p) {
-            p = std::make_unique<F>();
+            p = new F();
             p->onRelease = [] { Release(); };
         }
         return *p;
@@ -166,8 +167,10 @@ public:
     static void Release();
 
 private:
-    static std::unique_ptr<F>& slot() {
-        static std::unique_ptr<F> p;
+    // A plain pointer: an instance still loaded when the process ends is left
+    // to the end of the process, never destroyed after the toolkit has gone.
+    static F*& slot() {
+        static F* p = nullptr;
         return p;
     }
 };
@@ -177,8 +180,8 @@ void DeleteFormLater(std::unique_ptr<Form> f);
 
 template <typename F>
 void DefaultInstance<F>::Release() {
-    auto& p = slot();
-    if (p) DeleteFormLater(std::unique_ptr<Form>(p.release()));
+    F*& p = slot();
+    if (p) DeleteFormLater(std::unique_ptr<Form>(std::exchange(p, nullptr)));
 }
 
 // Unload a form: `Unload frmX` in the language.

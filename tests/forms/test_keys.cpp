@@ -1,6 +1,7 @@
 // Key codes: Qt's keys reach Form_KeyDown as Windows key codes, with the
 // Shift argument's bits, and Form_KeyPress with the typed character.
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 
 #include "FormsTest.h"
@@ -95,6 +96,11 @@ TEST_F(Keys, MouseMovesArriveWithoutAButtonHeldInTheFormsScale) {
     send(QEvent::MouseMove, {12, 34}, Qt::NoButton, Qt::NoButton);
     send(QEvent::MouseMove, {13, 34}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form.moves, (std::vector<std::vector<Single>>{{0, 0, 180, 510}, {0, 0, 12, 34}, {1, 0, 13, 34}}));
+    // The pointer arriving over the window is a move there too.
+    QEnterEvent enter(QPointF(40, 20), client->mapToGlobal(QPointF(40, 20)), client->mapToGlobal(QPointF(40, 20)));
+    QApplication::sendEvent(client, &enter);
+    ASSERT_EQ(form.moves.size(), 4u);
+    EXPECT_EQ(form.moves.back(), (std::vector<Single>{0, 0, 40, 20}));
     send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form.clicks, 1);
