@@ -43,6 +43,16 @@ void SetupDialog::SetAboutCaption(vb::Integer helpIndex) {
     aMnuHelp(helpIndex).Caption("&About " + EffectName + "...");
 }
 
+void SetupDialog::BuildOkCancel(vb::Long left, vb::Long okTop, vb::Long cancelTop) {
+    auto& ok = aCmdButtons.Add(0);
+    ok.Move(left, okTop, 1215, 375);
+    ok.Caption("&OK");
+    ok.Default(vb::True);
+    auto& cancel = aCmdButtons.Add(1);
+    cancel.Move(left, cancelTop, 1215, 375);
+    cancel.Caption("&Cancel");
+}
+
 void SetupDialog::BuildPasswordGroup(vb::Integer frameIndex, vb::Integer checkIndex, vb::Integer buttonIndex,
                                      vb::Long left, vb::Long top) {
     auto& group = aFrames.Add(frameIndex);

@@ -37,6 +37,8 @@ protected:
     void BuildStandardMenus(const vb::String& firstFileItem, vb::Integer helpTop = 2);
     // The About item's caption: "&About " + EffectName + "...".
     void SetAboutCaption(vb::Integer helpIndex = 0);
+    // "&OK" (the default button) and "&Cancel" below it, 1215 x 375 twips each.
+    void BuildOkCancel(vb::Long left, vb::Long okTop, vb::Long cancelTop);
     // The hidden "Password Options" group: frame, check box and button at
     // the indices the program gives.
     void BuildPasswordGroup(vb::Integer frameIndex, vb::Integer checkIndex, vb::Integer buttonIndex, vb::Long left,

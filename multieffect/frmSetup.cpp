@@ -112,13 +112,7 @@ void frmSetup::BuildControls() {
     paws.Caption("Colorful Pa&ws");
     paws.Visible(vb::False);
 
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(4800, 240, 1215, 375);
-    ok.Caption("&OK");
-    ok.Default(vb::True);
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(4800, 720, 1215, 375);
-    cancel.Caption("&Cancel");
+    BuildOkCancel(4800, 240, 720);
 
     BuildPasswordGroup(2, 1, 2, 3120, 2280);
 

@@ -1,19 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/basic/Basic.h"
+#include "tests/support/ErrorOf.h"
 
 using namespace vb;
-
-namespace {
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
-}  // namespace
 
 TEST(Arithmetic, RoundsHalfToEvenAndChecksWidth) {
     struct Row { double in; int out; int err; };

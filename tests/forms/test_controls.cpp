@@ -8,6 +8,7 @@
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
+#include "tests/support/ErrorOf.h"
 
 using namespace vb;
 
@@ -30,14 +31,6 @@ public:
     void Form_KeyPress(Integer& KeyAscii) override { events.push_back("Form_KeyPress " + std::to_string(KeyAscii)); }
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 class Controls : public FormsTest {
 protected:

@@ -5,6 +5,7 @@
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
+#include "tests/support/ErrorOf.h"
 
 using namespace vb;
 
@@ -40,14 +41,6 @@ public:
 
 using Life = DefaultInstance<LifeForm>;
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 class FormLife : public FormsTest {
 protected:

@@ -1,11 +1,12 @@
-#include <algorithm>
 // Timers: the interval's range, the 10 ms floor, no nesting, folded ticks,
 // which changes restart the period.
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
+#include "tests/support/ErrorOf.h"
 
 using namespace vb;
 
@@ -29,14 +30,6 @@ protected:
     }
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST_F(Timers, IntervalOutside0To65535IsError380AndReadsBackAsSet) {
     EXPECT_EQ(errorOf([&] { timer.Interval(-1); }), 380);

@@ -3,19 +3,9 @@
 
 #include "platform/basic/Errors.h"
 #include "platform/forms/Surface.h"
+#include "tests/support/ErrorOf.h"
 
 namespace surface_test {
-
-// The error number a call raises, 0 when none.
-template <typename F>
-int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 // A surface measured in pixels with a given client area and background.
 inline void pixels(vb::Surface& s, int w = 40, int h = 30, vb::Long back = 0xFFFFFF) {

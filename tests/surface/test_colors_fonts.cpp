@@ -5,7 +5,6 @@
 #include "surface_test_util.h"
 
 using namespace vb;
-using surface_test::errorOf;
 
 TEST(Colors, QBColorIsTheClassicPaletteInBgrOrder) {
     // As 0x00BBGGRR: red sits in the low byte.

@@ -6,7 +6,6 @@
 
 using namespace vb;
 using surface_test::at;
-using surface_test::errorOf;
 
 // Destination bytes 0xCC and pen bytes 0xAA give every mode's truth table
 // in one byte: the results are the classic 0x00, 0x11, ..., 0xFF pattern.

@@ -4,7 +4,6 @@
 
 using namespace vb;
 using surface_test::at;
-using surface_test::errorOf;
 
 namespace {
 constexpr Long W = 0xFFFFFF, R = 0x0000FF, B = 0xFF0000, G = 0x00FF00;

@@ -64,13 +64,7 @@ frmSetup::frmSetup() {
     bar.Move(240, 600, 3975, 255);
     bar.Min(1);
     bar.Max(1000);
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(4800, 240, 1215, 375);
-    ok.Caption("&OK");
-    ok.Default(vb::True);
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(4800, 720, 1215, 375);
-    cancel.Caption("&Cancel");
+    BuildOkCancel(4800, 240, 720);
     aTimers.Add(0);
     aCmdButtons.Bind(&vb::CommandButton::Click, [this](vb::Integer i) { aCmdButtons_Click(i); });
     aMnuFile.Bind(&vb::Menu::Click, [this](vb::Integer i) { aMnuFile_Click(i); });
