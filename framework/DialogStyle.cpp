@@ -15,6 +15,13 @@ void ApplyFixedDialogStyle(vb::Form& form, vb::Long clientWidth, vb::Long client
     form.ClientSize(clientWidth, clientHeight);
 }
 
+void PlaceMessageIcon(vb::PictureBox& picture, vb::SystemIcon icon) {
+    picture.Move(120, 360, 495, 495);
+    picture.BorderStyle(0);
+    picture.BackColor(vb::vbLightGray);
+    picture.Picture(vb::SystemIconImage(icon));
+}
+
 void CentreOnScreen(vb::Form& form) {
     form.Move((vb::Screen::Width() - form.Width()) / 2, (vb::Screen::Height() - form.Height()) / 2);
 }

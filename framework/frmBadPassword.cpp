@@ -4,17 +4,13 @@
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
-#include "platform/forms/SystemIcons.h"
 
 namespace saver {
 
 frmBadPassword::frmBadPassword() : vb::Form("frmBadPassword") {
     ApplyFixedDialogStyle(*this, 4485, 1935);
 
-    picStopSign.Move(120, 360, 495, 495);
-    picStopSign.BorderStyle(0);
-    picStopSign.BackColor(0xC0C0C0);
-    picStopSign.Picture(vb::SystemIconImage(vb::SystemIcon::Critical));
+    PlaceMessageIcon(picStopSign, vb::SystemIcon::Critical);
 
     auto& notice = aLabels.Add(0);
     notice.Move(720, 240, 3495, 855);

@@ -6,7 +6,6 @@
 #include "framework/Saver.h"
 #include "framework/frmBadPassword.h"
 #include "platform/basic/Basic.h"
-#include "platform/forms/SystemIcons.h"
 
 namespace saver {
 
@@ -14,10 +13,7 @@ frmGetPassword::frmGetPassword() : vb::Form("frmGetPassword") {
     ApplyFixedDialogStyle(*this, 4620, 2685);
     KeyPreview(vb::True);
 
-    picExclamation.Move(120, 360, 495, 495);
-    picExclamation.BorderStyle(0);
-    picExclamation.BackColor(0xC0C0C0);
-    picExclamation.Picture(vb::SystemIconImage(vb::SystemIcon::Exclamation));
+    PlaceMessageIcon(picExclamation, vb::SystemIcon::Exclamation);
 
     auto& message = aLabels.Add(0);
     message.Move(840, 240, 3735, 855);
