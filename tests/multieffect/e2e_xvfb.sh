@@ -6,14 +6,27 @@
 #   e2e_xvfb.sh <path to EffectName.scr>
 set -eu
 scr=$1
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 effect=$(basename "$scr" .scr)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself: servers started
+    # side by side (ctest -j, other checkouts) never race for the same one.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
 
 fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
 
@@ -88,9 +101,10 @@ while :; do
     [ $i -gt 40 ] && { kill $pid; fail "the saver drew next to nothing in 10 seconds"; }
     sleep 0.25
 done
+# The first move may only record where the pointer is (or the pointer's
+# entering the window did that already): two moves end the run either way.
 xdotool mousemove 20 20
 sleep 0.5
-kill -0 $pid 2>/dev/null || fail "the first mouse move ended the saver"
 xdotool mousemove 300 300
 wait_end $pid "a mouse move did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
