@@ -7,14 +7,27 @@
 set -eu
 zudidu=$1
 rovuz=$2
-if [ -z "${DISPLAY:-}" ]; then
-    # No reset when the last client leaves: the root picture must stay.
-    exec xvfb-run -a -s "-screen 0 640x480x24 -noreset" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself, so servers
+    # started side by side never race for one; no reset when the last
+    # client leaves, so the desktop picture stays.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
