@@ -17,7 +17,7 @@
 #include "tests/support/TempFiles.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Gdi.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 
 namespace metest {
