@@ -18,7 +18,9 @@ void App(int* argc = nullptr, char** argv = nullptr);
 int RunEventLoop();
 
 // Processes pending input, timer ticks and paints, then returns. May be
-// called at any depth; every handler may run nested inside it.
+// called at any depth; every handler may run nested inside it. In a burst
+// of calls (a loop yielding after every small step) only one a millisecond
+// goes through the queue.
 void DoEvents();
 // Yields to the event queue, sleeping between events, until cond() holds.
 void WaitUntil(const std::function<bool()>& cond);
@@ -39,6 +41,11 @@ void RestoreEnd();
 bool Ended();
 int EndCode();
 void ResetEnded();
+
+// Runs f at every yield (DoEvents, and each turn of WaitUntil's wait) before
+// the queue is looked at; a test may throw from it to leave a loop that
+// would otherwise run until the process ends. Empty: no hook.
+void OnYield(std::function<void()> f);
 }  // namespace hooks
 
 }  // namespace vb
