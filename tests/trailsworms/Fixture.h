@@ -4,7 +4,6 @@
 // red desktop, the settings variables and module saver's state cleared.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +14,8 @@
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Gdi.h"
+#include "platform/forms/Picture.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"
 #include "tests/support/TempFiles.h"
@@ -53,9 +53,7 @@ protected:
         vb::hooks::SetScreenSizePixels(kScreenW, kScreenH);
         vb::hooks::SetDate(2024, 3, 7);
         vb::SetCommandLine("/s");
-        QImage desktop(kScreenW, kScreenH, QImage::Format_RGB32);
-        desktop.fill(QColor(255, 0, 0));
-        vb::hooks::SetDesktopImage(desktop);
+        vb::hooks::SetDesktopImage(vb::Picture(kScreenW, kScreenH, kDesktopRed));
     }
     ~TrailsWorms() override {
         vb::hooks::ClearRandomScript();
