@@ -1,4 +1,4 @@
-#include "platform/win32/AtomicFile.h"
+#include "platform/win32/detail/AtomicFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/FileLock.h"
+#include "platform/win32/detail/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
