@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "platform/basic/Errors.h"
-#include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 
 namespace vb {
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Surface.h"
+#include "platform/forms/detail/QtFont.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
 
@@ -66,8 +68,8 @@ void Surface::Print(const String& text, PrintEnd end) {
     }
     const QFontMetricsF fm(f);
     const int lineHeight = QFontMetrics(f).height();  // as TextHeight measures a line
-    const QColor colour = penColor(-1);
-    QImage& target = autoRedraw_ ? persistent_ : shown_;
+    const QColor colour = QColor::fromRgb(penPixel(-1));
+    QImage& target = detail::Target(*this);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const double px = std::floor(ToPixelX(curX_) + 0.5), py = std::floor(ToPixelY(curY_) + 0.5);
@@ -81,8 +83,8 @@ void Surface::Print(const String& text, PrintEnd end) {
             p.setPen(colour);
             p.drawText(QPointF(cell.x(), cell.y() + fm.ascent()), line);
             p.end();
-            if (autoRedraw_) CopyPersistentToShown(cell);
-            Changed(cell);
+            if (autoRedraw_) detail::CopyPersistentToShown(*this, cell);
+            detail::Changed(*this, cell);
         }
         if (end == PrintEnd::SameLine && i == lines.size() - 1) {
             // The next print goes on where this text ended; the position

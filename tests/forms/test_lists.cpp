@@ -1,5 +1,7 @@
 // List boxes and combo boxes: selection rules, errors, and the user's pick.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "FormsTest.h"
@@ -108,6 +110,25 @@ TEST_F(Lists, TheUsersPickSelectsAndClicks) {
     EXPECT_EQ(form.clicks, (std::vector<int>{101, 101, 200}));
     EXPECT_EQ(form.combo.Text(), "b");
     EXPECT_EQ(form.list.Text(), "x");
+}
+
+TEST_F(Lists, ArrowKeysOnAComboBoxPickAsTheMouseDoes) {
+    form.Show();
+    form.combo.AddItem("a");
+    form.combo.AddItem("b");
+    form.combo.SetFocus();
+    form.clicks.clear();
+    auto press = [&](int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form.combo.Widget(), &e);
+    };
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);  // already on the last: nothing new
+    press(Qt::Key_Up);
+    EXPECT_EQ(form.combo.ListIndex(), 0);
+    EXPECT_EQ(form.clicks, (std::vector<int>{100, 101, 100}));
+    form.Unload();
 }
 
 // A form minimised and restored by the window manager.

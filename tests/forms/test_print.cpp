@@ -1,6 +1,7 @@
 // Text printed on a form measured in points, a character at a time.
 #include "FormsTest.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 using namespace vb;
 
@@ -50,7 +51,7 @@ TEST_F(Printing, ACharacterAtATimeDrawsAsTheWholeWordDoes) {
     PointsForm word, chars;
     word.Print("Message", PrintEnd::SameLine);
     for (char c : String("Message")) chars.Print(String(1, c), PrintEnd::SameLine);
-    const QRect a = inked(word.Shown()), b = inked(chars.Shown());
+    const QRect a = inked(vb::detail::ImagesOf(word).shown), b = inked(vb::detail::ImagesOf(chars).shown);
     EXPECT_FALSE(a.isEmpty());
     EXPECT_EQ(a.top(), b.top());
     EXPECT_EQ(a.left(), b.left());

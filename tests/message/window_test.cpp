@@ -1,6 +1,6 @@
 // The saver window: its three timers stepped tick by tick as their
 // intervals say (the blank a state, never a wait), drawing, keys and mouse.
-#include <QImage>
+#include <algorithm>
 
 #include "Fixture.h"
 #include "message/BuiltInMessages.h"
@@ -13,21 +13,34 @@ namespace {
 
 constexpr vb::Long kYellow = 0x00FFFF;
 
-// Bounding box of what is drawn (not black), in pixels.
-QRect Inked(const frmSaver& w) {
-    const QImage& img = w.Shown();
-    QRect r;
+// What is drawn (not black), as a box of pixels.
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool isEmpty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+    bool operator==(const Box&) const = default;
+};
+
+vb::Long PixelAt(const frmSaver& w, int x, int y) {
+    return w.Point(static_cast<vb::Single>(w.FromPixelX(x)), static_cast<vb::Single>(w.FromPixelY(y)));
+}
+
+Box Inked(const frmSaver& w) {
+    Box b;
     for (int y = 0; y < kScreenH; ++y)
-        for (int x = 0; x < kScreenW; ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != 0) r |= QRect(x, y, 1, 1);
-    return r;
+        for (int x = 0; x < kScreenW; ++x) {
+            if (PixelAt(w, x, y) == vb::vbBlack) continue;
+            if (b.isEmpty()) b = {x, y, x, y};
+            b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+        }
+    return b;
 }
 
 bool AnyYellow(const frmSaver& w) {
-    const QImage& img = w.Shown();
-    for (int y = 0; y < kScreenH; y += 1)
-        for (int x = 0; x < kScreenW; x += 1)
-            if ((img.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) return true;  // yellow as RGB
+    for (int y = 0; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x)
+            if (PixelAt(w, x, y) == kYellow) return true;
     return false;
 }
 
@@ -62,7 +75,7 @@ TEST_F(Window, SingleMessageDrawsThenEveryMinuteBlanksThreeSecondsAndDrawsAgain)
 
     T(w, 0).Tick();  // 1 ms: draw
     EXPECT_TRUE(AnyYellow(w));
-    const QRect drawn = Inked(w);
+    const Box drawn = Inked(w);
     EXPECT_EQ(T(w, 0).Interval(), 60000);
 
     T(w, 0).Tick();  // 60 s: black, and the blank begins
@@ -92,7 +105,7 @@ TEST_F(Window, RandomModePicksAtOnceAndEveryDuration) {
     EXPECT_EQ(T(w, 0).Interval(), frmSaver::ClearAndDraw);
     T(w, 0).Tick();
     EXPECT_TRUE(AnyYellow(w));
-    const QRect first = Inked(w);
+    const Box first = Inked(w);
 
     T(w, 2).Tick();  // 10 s: the next pick, cleared and drawn 2 ms later
     EXPECT_EQ(message::CurrentMessage, list[0].text);
@@ -192,14 +205,14 @@ TEST_F(Window, LeadingBreaksAndBlanksPlaceTheMessageAndTrailingBlanksDrawNothing
         w.aTimers_Timer(0);
         return Inked(w);
     };
-    const QRect plain = draw("Hi");
+    const Box plain = draw("Hi");
     ASSERT_FALSE(plain.isEmpty());
     const double linePx = w.ToPixelY(w.TextHeight("H"));
     const double blanksPx = w.ToPixelX(w.TextWidth("        "));
-    const QRect down = draw(kBreak + kBreak + "Hi");
-    EXPECT_NEAR(down.top() - plain.top(), 2 * linePx, 1);
-    const QRect indented = draw("        Hi" + kBreak + "        Hi");
-    EXPECT_NEAR(indented.left() - plain.left(), blanksPx, 1);
+    const Box down = draw(kBreak + kBreak + "Hi");
+    EXPECT_NEAR(down.top - plain.top, 2 * linePx, 1);
+    const Box indented = draw("        Hi" + kBreak + "        Hi");
+    EXPECT_NEAR(indented.left - plain.left, blanksPx, 1);
     EXPECT_EQ(indented.width(), plain.width());  // both lines indented alike
     EXPECT_NEAR(indented.height(), plain.height() + linePx, 1);
     EXPECT_EQ(draw("Hi      "), plain);
