@@ -6,6 +6,7 @@
 #include "framework/frmAbout.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "platform/forms/MsgBox.h"
 
 namespace puzzle {
 

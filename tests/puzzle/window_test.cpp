@@ -1,7 +1,6 @@
 // The puzzle's saver window for each effect name: the start of the run, the
 // pieces through whole cycles, the viewer's play mode, the show between
 // cycles, and the keys.
-#include <QImage>
 #include <algorithm>
 #include <set>
 
@@ -29,9 +28,9 @@ class Window : public pztest::Puzzle {
 protected:
     Window() {
         vb::hooks::SetScreenSizePixels(kW, kH);
-        QImage desktop(kW, kH, QImage::Format_RGB32);
+        vb::Picture desktop(kW, kH);
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) desktop.setPixel(x, y, qRgb(x * 2, y * 4, 128));
+            for (int x = 0; x < kW; ++x) desktop.SetPixel(x, y, DesktopColor(x, y));
         vb::hooks::SetDesktopImage(desktop);
         vb::hooks::SeedRandom(19);
     }
