@@ -3,14 +3,14 @@
 // long stretches of the loop-driven ones.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 
 #include "framework/BuildConstants.h"
 #include "framework/Saver.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Gdi.h"
+#include "platform/forms/Colors.h"
+#include "platform/win32/Gdi.h"
 #include "platform/basic/Random.h"
 #include "platform/forms/App.h"
 
@@ -61,9 +61,9 @@ struct QuietWindow {
 // kind 1 (a mirror, about a million pairs) and kind 5 (inverting and back,
 // twice as many).
 void BM_InvertigoSweep(benchmark::State& state) {
-    QImage desktop(1920, 1080, QImage::Format_RGB32);
+    vb::Picture desktop(1920, 1080);
     for (int y = 0; y < 1080; ++y)
-        for (int x = 0; x < 1920; ++x) desktop.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        for (int x = 0; x < 1920; ++x) desktop.SetPixel(x, y, vb::RGB(x % 256, y % 256, (x + y) % 256));
     vb::hooks::SetDesktopImage(desktop);
     QuietWindow q;
     q.w.GetBitmapOfScreen();

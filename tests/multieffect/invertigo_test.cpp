@@ -1,16 +1,17 @@
 // The Invertigo sweeps: every kind on small odd and even windows against a
 // model of the picture, the marks they leave, the pause, and a run that a
 // mouse move ends mid-sweep.
-#include <QApplication>
-#include <QImage>
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWidget>
 #include <cfenv>
 #include <cmath>
 
 #include "Fixture.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/detail/FormWidget.h"
 
 using multieffect::frmSaver;
 using multieffect::Invertigo;
@@ -89,9 +90,9 @@ protected:
     // A desktop whose every pixel has its own colour.
     void Desktop(int w, int h) {
         vb::hooks::SetScreenSizePixels(w, h);
-        QImage desktop(w, h, QImage::Format_RGB32);
+        vb::Picture desktop(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) desktop.setPixel(x, y, qRgb(20 * x + 3, 30 * y + 5, (x * 7 + y * 13) % 256));
+            for (int x = 0; x < w; ++x) desktop.SetPixel(x, y, vb::RGB(20 * x + 3, 30 * y + 5, (x * 7 + y * 13) % 256));
         vb::hooks::SetDesktopImage(desktop);
     }
     static Model Picture(frmSaver& w) {
