@@ -1,6 +1,7 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
 
 namespace multieffect {
@@ -19,6 +20,7 @@ struct Entry {
 
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
+    {"Purrloin!", &make<Purrloin>},
 };
 
 }  // namespace

@@ -36,7 +36,9 @@ const StartRow kStartRows[] = {
     {"Dodavuv", "empty section", {}, false, false, 1, false, 60000},
     {"Invertigo", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
     {"Zazizud", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
-    {"Purrloin!", "empty section reads BlankScreen false", {}, true, false, 1, false, 60000},
+    {"Purrloin!", "empty section: the desktop, 250 ms steps, clearing every 30 s", {}, true, true, 250, true, 30000},
+    {"Purrloin!", "BlankScreen 1, no clearing", {{"BlankScreen", "1"}, {"Speed", "40"}, {"ClearScreenInterval", "0"}},
+     false, true, 40, true, 0},
     {"Meandrix", "never a snapshot", {{"BlankScreen", "0"}}, false, false, 1, false, 60000},
 };
 
