@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
-#include "platform/forms/Runtime.h"
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/ScreenSize.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {
@@ -24,6 +25,21 @@ int endCode = 0;
 // condition that depends on the clock is seen soon after it turns true.
 constexpr int WaitWakeMs = 10;
 
+// A loop that yields after every small step (a pixel pair) calls DoEvents
+// hundreds of thousands of times a second, and a real pass through the
+// queue costs microseconds. Once calls come in such a burst, only one a
+// millisecond passes through the queue: input and ticks are still served
+// at once, repaints keep to the display's frame rate, and the loop runs at
+// the speed of its own work. A caller outside a burst always gets a pass.
+using YieldClock = std::chrono::steady_clock;
+constexpr auto BurstGap = std::chrono::microseconds(200);
+constexpr int BurstCalls = 64;
+constexpr auto BurstPassEvery = std::chrono::milliseconds(1);
+YieldClock::time_point lastYieldReturn{}, lastPass{};
+int burstCalls = 0;
+
+std::function<void()> yieldHook;
+
 void cursorChanged(Long count) {
     for (Form* f : runtime::AllForms())
         if (FormWidget* w = f->Window()) w->ApplyCursor(count < 0);
@@ -31,7 +47,7 @@ void cursorChanged(Long count) {
 
 }  // namespace
 
-QApplication& App(int* argc, char** argv) {
+void App(int* argc, char** argv) {
     static int defaultArgc = 1;
     static char defaultName[] = "saver";
     static char* defaultArgv[] = {defaultName, nullptr};
@@ -39,7 +55,7 @@ QApplication& App(int* argc, char** argv) {
     // application object would be, and the shipped program ends by _Exit.
     static QApplication* app = nullptr;
     if (!app) {
-        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) return;
         if (argc && argv)
             app = new QApplication(*argc, argv);
         else
@@ -47,7 +63,6 @@ QApplication& App(int* argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         hooks::OnCursorChange(cursorChanged);
     }
-    return *app;
 }
 
 int RunEventLoop() {
@@ -65,8 +80,15 @@ int RunEventLoop() {
 
 void DoEvents() {
     App();
+    if (yieldHook) yieldHook();
     runtime::RethrowPendingEnd();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const auto now = YieldClock::now();
+    burstCalls = now - lastYieldReturn < BurstGap ? burstCalls + 1 : 0;
+    if (burstCalls < BurstCalls || now - lastPass >= BurstPassEvery) {
+        lastPass = now;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    lastYieldReturn = YieldClock::now();
     runtime::RethrowPendingEnd();
 }
 
@@ -79,7 +101,10 @@ void WaitUntil(const std::function<bool()>& cond) {
     wake.start();
     bool quit = false;
     runtime::LoopScope scope([&quit] { quit = true; });
-    while (!quit && !cond()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (!quit && !cond()) {
+        if (yieldHook) yieldHook();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     runtime::RethrowPendingEnd();
 }
 
@@ -116,6 +141,7 @@ void ResetEnded() {
     ended = false;
     endCode = 0;
 }
+void OnYield(std::function<void()> f) { yieldHook = std::move(f); }
 void SetScreenSizePixels(int w, int h) { SetScreenSizeOverride(QSize(w, h)); }
 void ClearScreenSize() { SetScreenSizeOverride(std::nullopt); }
 }  // namespace hooks
