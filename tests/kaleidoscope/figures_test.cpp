@@ -13,6 +13,12 @@ using kaleidoscope::Figures;
 
 namespace {
 
+struct Pixel2 {
+    int px, py;
+    int x() const { return px; }
+    int y() const { return py; }
+};
+
 class Grid : public kstest::Kaleidoscope {
 protected:
     vb::Surface s;
@@ -27,7 +33,7 @@ protected:
         f.Tile(s);
     }
     // The pixel of the centre of tile (c, k).
-    QPoint Centre(int c, int k) const {
+    Pixel2 Centre(int c, int k) const {
         return {static_cast<int>(std::floor(s.ToPixelX(c * f.TileWidth) + 0.5)),
                 static_cast<int>(std::floor(s.ToPixelY(k * f.TileHeight) + 0.5))};
     }
@@ -91,7 +97,7 @@ TEST_F(Grid, PointFigureSetsTheEightMirroredPixelsOfEveryTile) {
     std::set<std::pair<int, int>> expected;
     for (int c = 0; c < 3; ++c)
         for (int k = 0; k < 3; ++k) {
-            QPoint o = Centre(c, k);
+            Pixel2 o = Centre(c, k);
             for (int sx : {-1, 1})
                 for (int sy : {-1, 1}) {
                     expected.insert({o.x() + sx * 52, o.y() + sy * 14});
@@ -134,11 +140,11 @@ TEST_F(Grid, LineFigureTilesAreTranslationsAndMirrorImages) {
         EXPECT_EQ(yields, f.CopyCount + 1);
 
         const int hx = (f.TileWidth - 1) / 2, hy = (f.TileHeight - 1) / 2;
-        const QPoint o0 = Centre(0, 0);
+        const Pixel2 o0 = Centre(0, 0);
         int lit = 0;
         for (int c = 0; c < cs.factor; ++c)
             for (int k = 0; k < cs.factor; ++k) {
-                const QPoint o = Centre(c, k);
+                const Pixel2 o = Centre(c, k);
                 if (o.x() - hx < 0 || o.x() + hx >= cs.w || o.y() - hy < 0 || o.y() + hy >= cs.h) continue;
                 for (int dy = -hy; dy <= hy; ++dy)
                     for (int dx = -hx; dx <= hx; ++dx) {

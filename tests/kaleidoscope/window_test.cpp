@@ -1,7 +1,5 @@
 // The saver window: what its start does, the drawing and clearing ticks,
 // figures that never nest, errors of the run, and the keys.
-#include <QImage>
-
 #include "Fixture.h"
 #include "kaleidoscope/frmSaver.h"
 #include "platform/forms/Colors.h"
@@ -16,9 +14,7 @@ constexpr vb::Long kDesktop = 0x00FF00;  // green, as 0x00BBGGRR
 class Window : public kstest::Kaleidoscope {
 protected:
     Window() {
-        QImage desktop(kstest::kScreenW, kstest::kScreenH, QImage::Format_RGB32);
-        desktop.fill(QColor(0, 255, 0));
-        vb::hooks::SetDesktopImage(desktop);
+        vb::hooks::SetDesktopImage(vb::Picture(kstest::kScreenW, kstest::kScreenH, kDesktop));
     }
     // Pixels of the window that are neither black nor the desktop.
     static int Drawn(frmSaver& w) {
