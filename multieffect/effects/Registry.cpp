@@ -1,5 +1,6 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
+#include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
 #include "multieffect/effects/Rodove.h"
 
@@ -19,6 +20,7 @@ struct Entry {
 
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
+    {"Deze", &make<Deze>},
 };
 
 }  // namespace

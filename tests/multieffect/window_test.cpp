@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "DezeScript.h"
 #include "Fixture.h"
 #include "multieffect/frmSaver.h"
 #include "platform/forms/Keys.h"
@@ -32,7 +33,7 @@ const StartRow kStartRows[] = {
      true, true, 40000, true, 0},
     {"Rodove", "BlankScreen stored as -1 is not true", {{"BlankScreen", "-1"}}, true, true, 1, true, 5000},
     {"Whorlfan", "empty section", {}, false, false, 1, false, 60000},
-    {"Deze", "empty section", {}, false, false, 1, false, 60000},
+    {"Deze", "empty section: black, the grid runs in the resize", {}, false, false, 1, false, 60000},
     {"Dodavuv", "empty section", {}, false, false, 1, false, 60000},
     {"Invertigo", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
     {"Zazizud", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
@@ -46,6 +47,15 @@ protected:
         QImage desktop(metest::kScreenW, metest::kScreenH, QImage::Format_RGB32);
         desktop.fill(QColor(255, 0, 0));
         vb::hooks::SetDesktopImage(desktop);
+    }
+    // Shows the window; a Deze run, a loop inside the resize, is ended by A
+    // after its seeding and one double step.
+    static void ShowRun(frmSaver& w) {
+        metest::VirtualQueue queue(w);
+        queue.script = [](metest::VirtualQueue& q) {
+            if (q.yields == 1) q.Press('a');
+        };
+        w.Show();
     }
 };
 
@@ -64,15 +74,28 @@ TEST_F(Window, StartPerEffectName) {
         saver::MouseOriginPending = vb::False;
 
         frmSaver w;
+        // The Deze run is a loop inside the resize: A ends it after one
+        // double step, and the scripted queue ticks the pace timer.
+        metest::VirtualQueue queue(w);
+        queue.script = [](metest::VirtualQueue& q) {
+            if (q.yields == 1) q.Press('a');
+        };
         w.Show();
         ASSERT_TRUE(w.RunStarted());
+        const bool deze = Effect() == "Deze";
+        if (deze) {
+            EXPECT_EQ(queue.periods, 2) << "two generations on the pace timer";
+            EXPECT_FALSE(metest::ShownCells(w).empty());
+        } else {
+            EXPECT_EQ(queue.yields, 0);
+        }
         EXPECT_EQ(w.WindowState(), vb::vbMaximized);
         EXPECT_EQ(w.Point(5, 5), r.snapshot ? kDesktopRed : vb::vbBlack);
         EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Enabled() != 0, r.stepRunning);
         EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Interval(), r.stepInterval);
         EXPECT_EQ(w.aTimers(frmSaver::ClearTimer).Enabled() != 0, r.clearRunning);
         EXPECT_EQ(w.aTimers(frmSaver::ClearTimer).Interval(), r.clearInterval);
-        EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Enabled(), vb::False);
+        EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Enabled() != 0, deze) << "the last generation's pace";
         EXPECT_EQ(vb::hooks::CursorCount(), -1);
         ASSERT_EQ(vb::hooks::SpiCalls().size(), 1u);
         EXPECT_EQ(vb::hooks::SpiCalls()[0].action, vb::SPI_SETSCREENSAVEACTIVE);
@@ -88,7 +111,7 @@ TEST_F(Window, StartPerEffectName) {
 // must not start a second run inside the first.
 TEST_F(Window, TheRunStartsOnce) {
     frmSaver w;
-    w.Show();
+    ShowRun(w);
     ASSERT_TRUE(w.RunStarted());
     const auto spiCalls = vb::hooks::SpiCalls().size();
     const bool stepRunning = w.aTimers(frmSaver::StepTimer).Enabled() != 0;
@@ -106,9 +129,42 @@ TEST_F(Window, TheRunStartsOnce) {
     EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Enabled() != 0, stepRunning);
 }
 
+// The Deze editor answers in every build: R runs generations from the
+// grid until A, spaced on the pace timer in the Deze build only.
+TEST_F(Window, EditorGenerationsArePacedOnlyInTheDezeBuild) {
+    frmSaver w;
+    const multieffect::DezeGrid::Geometry g = multieffect::DezeGrid::GridGeometry(metest::kScreenW, metest::kScreenH);
+    w.Life.GridCols = g.cols, w.Life.GridRows = g.rows, w.Life.GridLeft = g.left, w.Life.GridTop = g.top;
+    w.SetClientSizePixels(metest::kScreenW, metest::kScreenH);
+    metest::SetCells(w.Life.Grid, metest::Picture("OOO", 10, 10));
+
+    metest::VirtualQueue queue(w);
+    std::vector<long> shownAt;
+    metest::CellSet last = metest::Picture("OOO", 10, 10);
+    queue.script = [&](metest::VirtualQueue& q) {
+        const metest::CellSet shown = metest::ShownCells(w);
+        if (shown != last) shownAt.push_back(q.now);
+        last = shown;
+        if (shownAt.size() == 5) q.Press('a');
+    };
+    vb::Integer r = 'r';
+    w.Form_KeyPress(r);
+
+    ASSERT_EQ(shownAt.size(), 6u) << "A ends the run after its double step";
+    const bool paced = Effect() == "Deze";
+    for (size_t i = 1; i < shownAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (paced)
+            EXPECT_GE(shownAt[i] - shownAt[i - 1], 200);
+        else
+            EXPECT_EQ(shownAt[i] - shownAt[i - 1], 1) << "one yield per generation, no wait";
+    }
+    EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Interval(), paced ? 200 : 1000);
+}
+
 TEST_F(Window, ClearAndPaceTimerTicks) {
     frmSaver w;
-    w.Show();
+    ShowRun(w);
     w.aTimers(frmSaver::ClearTimer).Tick();
     EXPECT_EQ(w.ClearRequested, vb::True) << "the clear tick only asks";
     w.aTimers(frmSaver::PaceTimer).Enabled(vb::True);
@@ -134,7 +190,7 @@ TEST_F(Window, KeysThatDoNotEndTheRun) {
         {"Ctrl alone", vb::vbKeyControl, true},
     };
     frmSaver w;
-    w.Show();
+    ShowRun(w);
     for (const KeyRow& k : keys) {
         SCOPED_TRACE(k.name);
         vb::hooks::ResetEnded();
