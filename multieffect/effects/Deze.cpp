@@ -104,10 +104,14 @@ void DezeGrid::NextGeneration(const DezeCells& from, DezeCells& to, Integer cols
     if (cols < 1 || rows < 1) return;
     if (!DezeCells::InRange(cols + 1, rows + 1)) vb::Raise(vb::err::SubscriptOutOfRange);
     for (Integer r = 1; r <= rows; ++r) {
-        for (Integer c = 1; c <= cols; ++c) {
-            const int n = from(c - 1, r - 1) + from(c, r - 1) + from(c + 1, r - 1) + from(c - 1, r) +
-                          from(c + 1, r) + from(c - 1, r + 1) + from(c, r + 1) + from(c + 1, r + 1);
-            to(c, r) = (n == 3 || (n == 2 && from(c, r) == 1)) ? 1 : 0;
+        const Integer* above = from.Row(r - 1);
+        const Integer* row = from.Row(r);
+        const Integer* below = from.Row(r + 1);
+        Integer* out = to.Row(r);
+        for (int c = 1; c <= cols; ++c) {
+            const int n = above[c - 1] + above[c] + above[c + 1] + row[c - 1] + row[c + 1] + below[c - 1] + below[c] +
+                          below[c + 1];
+            out[c] = (n == 3 || (n == 2 && row[c] == 1)) ? 1 : 0;
         }
     }
 }

@@ -24,6 +24,10 @@ public:
     vb::Integer& operator()(vb::Integer col, vb::Integer row) { return cells_[at(col, row)]; }
     vb::Integer operator()(vb::Integer col, vb::Integer row) const { return cells_[at(col, row)]; }
     static bool InRange(int col, int row) { return col >= 0 && col < Size && row >= 0 && row < Size; }
+    // A whole row, columns 0 to 201, for loops that have checked their
+    // column range once.
+    const vb::Integer* Row(vb::Integer row) const { return &cells_[at(0, row)]; }
+    vb::Integer* Row(vb::Integer row) { return &cells_[at(0, row)]; }
 
 private:
     static int at(vb::Integer col, vb::Integer row);

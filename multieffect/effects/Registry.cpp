@@ -2,6 +2,8 @@
 // line here and its own file.
 #include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Meandrix.h"
+#include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
 
 namespace multieffect {
@@ -21,6 +23,8 @@ struct Entry {
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
     {"Deze", &make<Deze>},
+    {"Purrloin!", &make<Purrloin>},
+    {"Meandrix", &make<Meandrix>},
 };
 
 }  // namespace

@@ -1,19 +1,30 @@
 #!/bin/sh
-# Deze.scr as a user meets it on a real X display: "/s" shows cells that
-# change from generation to generation; the editor's letters do not end it,
-# a mouse move or another key does, even from inside a run that R started;
-# "/p 1" ends at once; the settings dialog's OK stores only PWProtected and
-# Version.
+# Deze.scr on a real X display, beyond what every multi-effect deliverable
+# shows (e2e_xvfb.sh): the cells change from generation to generation; the
+# editor's letters do not end the run, a mouse move does, and a key ends it
+# from inside a run that R started; "/p 1" ends at once and writes nothing.
 #   deze_xvfb.sh <path to Deze.scr>
 set -eu
 scr=$1
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself, as e2e_xvfb.sh does.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -54,15 +65,17 @@ await_generations() {
     done
 }
 
-# The editor's letters do not end the run; a mouse move does (the pointer
-# that the window appeared under gave the origin).
+# The editor's letters do not end the run; a mouse move does.
 "$scr" /s &
 pid=$!
 await_generations $pid
 xdotool key a key i key j key k key l key u key o
 sleep 0.5
 kill -0 $pid 2>/dev/null || fail "an editor letter ended the saver"
+# The first move may only record where the pointer is: two moves end the run.
 xdotool mousemove 20 20
+sleep 0.5
+xdotool mousemove 300 300
 wait_end $pid "a mouse move did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
 
@@ -85,22 +98,4 @@ wait_end $pid "/p 1 did not end at once"
 [ "$status" = 0 ] || fail "/p 1 ended with status $status"
 [ ! -e "$work/control.ini" ] || fail "a run wrote control.ini: $(cat "$work/control.ini")"
 
-"$scr" &
-pid=$!
-win=""
-i=0
-while [ -z "$win" ]; do
-    i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "no settings dialog in 10 seconds"; }
-    sleep 0.25
-    win=$(xdotool search --onlyvisible --name "^Deze Setup$" 2>/dev/null | head -n 1 || true)
-done
-xdotool windowfocus --sync "$win" key Return
-wait_end $pid "Enter did not close the dialog"
-[ "$status" = 0 ] || fail "dialog ended with status $status"
-tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
-expected='[Screen Saver.Deze]
-PWProtected=0
-Version=2.5'
-[ "$(cat "$work/ini.txt")" = "$expected" ] || fail "control.ini after OK: $(cat "$work/ini.txt")"
 echo "ok"
