@@ -46,7 +46,7 @@ wait_end() {
 
 # The screen, sampled small enough to compare, and its pixels that are not black.
 sample() { import -window root -resize 128x96! txt:- | awk 'NR > 1 { print $3 }'; }
-lit() { sample | grep -vc '#000000' || true; }
+lit() { sample | grep -vc '^#0*$' || true; }
 
 # Waits until the screen shows cells and then until it changes.
 await_generations() {
