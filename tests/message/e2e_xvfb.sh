@@ -5,13 +5,26 @@
 #   e2e_xvfb.sh <path to Vivezov.scr>
 set -eu
 scr=$1
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself, so tests running
+    # side by side never share one.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
