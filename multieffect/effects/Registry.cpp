@@ -2,6 +2,7 @@
 // line here and its own file.
 #include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
@@ -25,6 +26,7 @@ const Entry kEffects[] = {
     {"Deze", &make<Deze>},
     {"Purrloin!", &make<Purrloin>},
     {"Meandrix", &make<Meandrix>},
+    {"Invertigo", &make<Invertigo>},
 };
 
 }  // namespace

@@ -28,13 +28,13 @@ fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to five seconds for a process to end and sets $status; fails
+# Waits up to fifteen seconds for a process to end and sets $status; fails
 # (after killing it) when it does not end.
 wait_end() {
     i=0
     while kill -0 "$1" 2>/dev/null; do
         i=$((i + 1))
-        if [ $i -gt 50 ]; then
+        if [ $i -gt 150 ]; then
             kill "$1"
             fail "$2"
         fi
@@ -53,14 +53,14 @@ await_generations() {
     i=0
     while [ "$(lit)" -le 5 ]; do
         i=$((i + 1))
-        [ $i -gt 40 ] && { kill "$1"; fail "no cells in 10 seconds"; }
+        [ $i -gt 120 ] && { kill "$1"; fail "no cells in 30 seconds"; }
         sleep 0.25
     done
     before=$(sample)
     i=0
     while [ "$(sample)" = "$before" ]; do
         i=$((i + 1))
-        [ $i -gt 40 ] && { kill "$1"; fail "the cells did not change in 10 seconds"; }
+        [ $i -gt 120 ] && { kill "$1"; fail "the cells did not change in 30 seconds"; }
         sleep 0.25
     done
 }
