@@ -44,7 +44,6 @@ void BM_RodoveStepWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RodoveStepWithRepaint);
 
-<<<<<<< HEAD
 // One Deze generation: the step over all 199 x 147 playing cells, the
 // clearing of the window, a box per live cell and the repaint. The grid is
 // what a cycle starts from: the seeding (argument 0), or a random soup with
@@ -106,7 +105,7 @@ void BM_DezeStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DezeStep)->Unit(benchmark::kMicrosecond);
-=======
+
 // A shown window whose own effect's timers are stopped, for an effect of
 // the benchmark's own to draw on.
 struct QuietWindow {
@@ -151,7 +150,6 @@ void BM_MeandrixOrder7Curve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeandrixOrder7Curve)->Unit(benchmark::kMillisecond);
->>>>>>> main
 
 }  // namespace
 
