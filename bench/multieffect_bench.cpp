@@ -44,6 +44,68 @@ void BM_RodoveStepWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RodoveStepWithRepaint);
 
+// One Deze generation: the step over all 199 x 147 playing cells, the
+// clearing of the window, a box per live cell and the repaint. The grid is
+// what a cycle starts from: the seeding (argument 0), or a random soup with
+// that percentage of live cells, the busiest screen a cycle could show.
+void BM_DezeGenerationWithRedraw(benchmark::State& state) {
+    vb::App();
+    vb::hooks::CaptureEnd();
+    vb::hooks::SetScreenSizePixels(1920, 1080);
+    multieffect::frmSaver w;
+    w.Show();
+    w.aTimers(multieffect::frmSaver::StepTimer).Enabled(vb::False);
+    w.aTimers(multieffect::frmSaver::ClearTimer).Enabled(vb::False);
+    multieffect::DezeGrid& life = w.Life;
+    life.Paced = false;
+    life.YieldHook = [&w] { w.Refresh(); };
+    life.SetUpGrid();
+    const int percent = static_cast<int>(state.range(0));
+    auto seed = [&] {
+        life.Grid = multieffect::DezeCells();
+        if (percent == 0) {
+            life.SeedLife();
+            return;
+        }
+        for (vb::Integer r = 1; r <= life.GridRows; ++r)
+            for (vb::Integer c = 1; c <= life.GridCols; ++c) life.Grid(c, r) = vb::Rnd() * 100 < percent;
+    };
+    vb::hooks::SeedRandom(7);
+    long generations = 0;
+    for (auto _ : state) {
+        // A fresh start every 100 generations, as a cycle of the saver has.
+        if (generations % 100 == 0) {
+            state.PauseTiming();
+            seed();
+            state.ResumeTiming();
+        }
+        // A stops the run after its first double step: two generations.
+        life.LifeStopped = vb::True;
+        life.RunGenerations();
+        generations += 2;
+    }
+    state.counters["generation"] = benchmark::Counter(static_cast<double>(generations),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cols"] = life.GridCols;
+    state.counters["rows"] = life.GridRows;
+}
+BENCHMARK(BM_DezeGenerationWithRedraw)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The step alone: every playing cell of a 1920 x 1080 grid and its eight
+// neighbours, whatever lives there.
+void BM_DezeStep(benchmark::State& state) {
+    const multieffect::DezeGrid::Geometry g = multieffect::DezeGrid::GridGeometry(1920, 1080);
+    multieffect::DezeCells from, to;
+    vb::hooks::SeedRandom(7);
+    for (vb::Integer r = 1; r <= g.rows; ++r)
+        for (vb::Integer c = 1; c <= g.cols; ++c) from(c, r) = vb::Rnd() < 0.25;
+    for (auto _ : state) {
+        multieffect::DezeGrid::NextGeneration(from, to, g.cols, g.rows);
+        benchmark::DoNotOptimize(to(1, 1));
+    }
+}
+BENCHMARK(BM_DezeStep)->Unit(benchmark::kMicrosecond);
+
 // A shown window whose own effect's timers are stopped, for an effect of
 // the benchmark's own to draw on.
 struct QuietWindow {

@@ -1,5 +1,6 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
+#include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
@@ -22,6 +23,7 @@ struct Entry {
 
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
+    {"Deze", &make<Deze>},
     {"Purrloin!", &make<Purrloin>},
     {"Meandrix", &make<Meandrix>},
     {"Invertigo", &make<Invertigo>},

@@ -49,8 +49,8 @@ wait_end() {
 
 # The screen, sampled down to 64 x 48, one pixel a line.
 samples() { import -window root -resize 64x48! txt:- | awk 'NR > 1 { print $3 }'; }
-# Sampled pixels that are not black.
-lit() { samples | grep -vc '^#000000$' || true; }
+# Sampled pixels that are not black (import writes 16-bit channels: #000000000000).
+lit() { samples | grep -vc '^#0*$' || true; }
 # Sampled pixels that differ from those in the file $1.
 changed() { samples | paste -d ' ' "$1" - | awk '$1 != $2' | wc -l; }
 
@@ -63,7 +63,7 @@ Speed=1
 ClearScreenInterval=5
 ThicknessMin=1
 ThicknessMax=10' ;;
-Meandrix)
+Meandrix|Deze)
     over_desktop=no
     section='' ;;
 Purrloin!)
