@@ -10,6 +10,7 @@
 #include "multieffect/frmSetup.h"
 
 using multieffect::frmSetup;
+using multieffect::DialogSettings;
 using multieffect::SaverSettings;
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
@@ -259,6 +260,68 @@ TEST_F(Dialog, RestoreThenCloseWritesNothing) {
         EXPECT_EQ(ReadBytes(ini()), before);
         EXPECT_EQ(vb::hooks::ScreenSaveActive(), -1);
         EXPECT_EQ(vb::hooks::CursorCount(), 0);
+    }
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// Restore sets every field the effect has to its default and every control
+// and text to the field, from stored values that differ from each default.
+TEST_F(Dialog, RestoreSetsEveryValueOfTheEffect) {
+    struct Row {
+        const char* effect;
+        Keys stored;
+        DialogSettings fields;                                     // after Restore
+        std::vector<std::pair<vb::Integer, vb::Integer>> bars;     // index, value
+        std::vector<std::pair<vb::Integer, vb::Integer>> boxes;    // index, value
+        std::vector<std::pair<vb::Integer, const char*>> texts;    // label, text
+    };
+    const Keys far = {{"BlankScreen", "0"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"Version", "2.5"}};
+    const Row rows[] = {
+        {"Whorlfan", far, {.BlankScreen = T, .Speed = 10, .ClearScreenInterval = 30}, {{0, 10}, {1, 30}}, {{0, 1}},
+         {{1, "10 milliseconds"}, {4, "Every 30 seconds"}}},
+        {"Dodavuv", far, {.BlankScreen = T, .Speed = 1, .ClearScreenInterval = 5}, {{0, 1}, {1, 5}}, {{0, 1}},
+         {{1, "1 millisecond"}, {4, "Every 5 seconds"}}},
+        {"Invertigo", {{"PauseInterval", "20"}, {"Version", "2.5"}}, {.Speed = 60}, {{0, 60}}, {},
+         {{1, "Pause for 60 seconds"}}},
+        {"Zazizud",
+         {{"Speed", "400"}, {"SqueezeFactor", "9"}, {"SqueezeMethod", "Simulated Zazizud"}, {"Version", "2.5"}},
+         {.Speed = 1, .SqueezeFactor = 3, .SqueezeMethod = "True Zazizud"}, {{0, 1}, {2, 3}}, {{0, 0}},
+         {{1, "1 millisecond"}, {7, "3 pixels"}}},
+        {"Rodove",
+         {{"BlankScreen", "0"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"ThicknessMin", "7"},
+          {"ThicknessMax", "70"}, {"Version", "2.5"}},
+         {.BlankScreen = T, .Speed = 1, .ClearScreenInterval = 5, .ThicknessMin = 1, .ThicknessMax = 10},
+         {{0, 1}, {1, 5}, {3, 1}, {4, 10}}, {{0, 1}},
+         {{1, "1 millisecond"}, {4, "Every 5 seconds"}, {10, "From:  1 pixel"}, {13, "To:  10 pixels"}}},
+        {"Purrloin!",
+         {{"BlankScreen", "1"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"ColorfulPaws", "0"}, {"Version", "2.5"}},
+         {.Speed = 250, .ClearScreenInterval = 30, .ColorfulPaws = T}, {{0, 250}, {1, 30}}, {{0, 0}, {2, 1}},
+         {{1, "250 milliseconds"}, {4, "Every 30 seconds"}}},
+    };
+    const Row* row = nullptr;
+    for (const Row& r : rows)
+        if (Effect() == r.effect) row = &r;
+    if (!row) {
+        frmSetup d;
+        d.Show();
+        EXPECT_FALSE(d.aMnuFile(0).Visible()) << "no defaults to restore, no item";
+        return;
+    }
+    Store(row->stored);
+    frmSetup loaded;
+    loaded.Show();
+    // Controls the effect keeps hidden are set the other way first, so that
+    // Restore has to set them too.
+    if (Effect() == "Zazizud") loaded.aChkBoxes(0).Value(vb::vbChecked);
+    for (auto [i, v] : row->bars) ASSERT_NE(loaded.aHScrollBars(i).Value(), v) << "bar " << i << " starts at its default";
+    loaded.aMnuFile(0).Trigger();
+    EXPECT_EQ(static_cast<DialogSettings&>(loaded), row->fields);
+    for (auto [i, v] : row->bars) EXPECT_EQ(loaded.aHScrollBars(i).Value(), v) << "bar " << i;
+    for (auto [i, v] : row->boxes) EXPECT_EQ(loaded.aChkBoxes(i).Value(), v) << "box " << i;
+    for (auto [i, t] : row->texts) EXPECT_EQ(Text(loaded, i), t) << "label " << i;
+    if (Effect() == "Zazizud") {
+        EXPECT_TRUE(loaded.aOptButtons(0).Value());
+        EXPECT_FALSE(loaded.aOptButtons(1).Value());
     }
     EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }

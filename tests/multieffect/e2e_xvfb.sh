@@ -42,10 +42,15 @@ while [ "$(lit)" -le 50 ]; do
     [ $i -gt 40 ] && { kill $pid; fail "the saver drew next to nothing in 10 seconds"; }
     sleep 0.25
 done
-xdotool mousemove 20 20
+# The window appearing under the pointer counts as a move there, so the
+# origin is recorded either by that or by the first real move, whichever
+# comes first. A first move of one pixel ends the saver in neither case, so
+# the outcome never depends on which came first.
+eval "$(xdotool getmouselocation --shell)"
+xdotool mousemove $((X + 1)) "$Y"
 sleep 0.5
-kill -0 $pid 2>/dev/null || fail "the first mouse move ended the saver"
-xdotool mousemove 300 300
+kill -0 $pid 2>/dev/null || fail "a first mouse move of one pixel ended the saver"
+xdotool mousemove $((X < 320 ? X + 200 : X - 200)) $((Y < 240 ? Y + 150 : Y - 150))
 wait_end $pid "a mouse move did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
 
