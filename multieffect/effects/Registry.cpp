@@ -1,6 +1,8 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Meandrix.h"
+#include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
 
 namespace multieffect {
@@ -19,6 +21,8 @@ struct Entry {
 
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
+    {"Purrloin!", &make<Purrloin>},
+    {"Meandrix", &make<Meandrix>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,21 @@ int endCode = 0;
 // While waiting, wake up now and then even if no event comes, so that a
 // condition that depends on the clock is seen soon after it turns true.
 constexpr int WaitWakeMs = 10;
+
+// A loop that yields after every small step (a pixel pair) calls DoEvents
+// hundreds of thousands of times a second, and a real pass through the
+// queue costs microseconds. Once calls come in such a burst, only one a
+// millisecond passes through the queue: input and ticks are still served
+// at once, repaints keep to the display's frame rate, and the loop runs at
+// the speed of its own work. A caller outside a burst always gets a pass.
+using YieldClock = std::chrono::steady_clock;
+constexpr auto BurstGap = std::chrono::microseconds(200);
+constexpr int BurstCalls = 64;
+constexpr auto BurstPassEvery = std::chrono::milliseconds(1);
+YieldClock::time_point lastYieldReturn{}, lastPass{};
+int burstCalls = 0;
+
+std::function<void()> yieldHook;
 
 void cursorChanged(Long count) {
     for (Form* f : runtime::AllForms())
@@ -65,8 +81,15 @@ int RunEventLoop() {
 
 void DoEvents() {
     App();
+    if (yieldHook) yieldHook();
     runtime::RethrowPendingEnd();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const auto now = YieldClock::now();
+    burstCalls = now - lastYieldReturn < BurstGap ? burstCalls + 1 : 0;
+    if (burstCalls < BurstCalls || now - lastPass >= BurstPassEvery) {
+        lastPass = now;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    lastYieldReturn = YieldClock::now();
     runtime::RethrowPendingEnd();
 }
 
@@ -79,7 +102,10 @@ void WaitUntil(const std::function<bool()>& cond) {
     wake.start();
     bool quit = false;
     runtime::LoopScope scope([&quit] { quit = true; });
-    while (!quit && !cond()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (!quit && !cond()) {
+        if (yieldHook) yieldHook();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     runtime::RethrowPendingEnd();
 }
 
@@ -116,6 +142,7 @@ void ResetEnded() {
     ended = false;
     endCode = 0;
 }
+void OnYield(std::function<void()> f) { yieldHook = std::move(f); }
 void SetScreenSizePixels(int w, int h) { SetScreenSizeOverride(QSize(w, h)); }
 void ClearScreenSize() { SetScreenSizeOverride(std::nullopt); }
 }  // namespace hooks

@@ -20,7 +20,9 @@ QApplication& App(int* argc = nullptr, char** argv = nullptr);
 int RunEventLoop();
 
 // Processes pending input, timer ticks and paints, then returns. May be
-// called at any depth; every handler may run nested inside it.
+// called at any depth; every handler may run nested inside it. In a burst
+// of calls (a loop yielding after every small step) only one a millisecond
+// goes through the queue.
 void DoEvents();
 // Yields to the event queue, sleeping between events, until cond() holds.
 void WaitUntil(const std::function<bool()>& cond);
@@ -70,6 +72,11 @@ void CaptureMsgBoxes(std::function<Integer(const MsgBoxCall&)> answer = {});
 void RestoreMsgBoxes();
 std::vector<MsgBoxCall>& MsgBoxCalls();
 int BeepCount();
+
+// Runs f at every yield (DoEvents, and each turn of WaitUntil's wait) before
+// the queue is looked at; a test may throw from it to leave a loop that
+// would otherwise run until the process ends. Empty: no hook.
+void OnYield(std::function<void()> f);
 
 void SetScreenSizePixels(int w, int h);
 void ClearScreenSize();

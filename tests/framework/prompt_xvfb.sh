@@ -11,18 +11,19 @@
 #   prompt_xvfb.sh <path to TestSaver.scr>
 set -eu
 scr=$1
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 work=$(mktemp -d)
 pid=""
+xpid=""
 cleanup() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 export WINDIR="$work"
+. "$(dirname "$0")/../support/xserver.sh"
+own_xserver "$work"
 
 fail() {
     echo "FAIL: $*" >&2

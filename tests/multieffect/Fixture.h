@@ -17,6 +17,7 @@
 #include "tests/support/TempFiles.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Gdi.h"
 #include "platform/win32/Win32.h"
 
@@ -35,6 +36,21 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& p) {
 
 inline constexpr int kScreenW = 320, kScreenH = 200;
 
+// Thrown from the yield hook to come back from an effect's own loop.
+struct LeftTheLoop {};
+
+// Shows the saver window as Main does. An effect that runs its own loop
+// keeps Show from returning while the run lasts; the test leaves it at its
+// first yield, with the start of the run done.
+inline void ShowSaver(vb::Form& w) {
+    vb::hooks::OnYield([] { throw LeftTheLoop{}; });
+    try {
+        w.Show();
+    } catch (const LeftTheLoop&) {
+    }
+    vb::hooks::OnYield({});
+}
+
 class MultiEffect : public ::testing::Test {
 protected:
     std::filesystem::path dir_ = MakeTempDir();
@@ -47,6 +63,7 @@ protected:
         vb::SetCommandLine("/s");
     }
     ~MultiEffect() override {
+        vb::hooks::OnYield({});
         vb::hooks::ClearRandomScript();
         vb::hooks::ClearDesktopImage();
         vb::hooks::ClearDate();

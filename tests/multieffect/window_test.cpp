@@ -22,6 +22,7 @@ struct StartRow {
     vb::Long stepInterval;
     bool clearRunning;
     vb::Long clearInterval;
+    bool paceRunning;  // the loop effects pace their drawing with it
 };
 
 // Effects whose own issue has not landed yet run as "any other name": the
@@ -34,10 +35,13 @@ const StartRow kStartRows[] = {
     {"Whorlfan", "empty section", {}, false, false, 1, false, 60000},
     {"Deze", "empty section", {}, false, false, 1, false, 60000},
     {"Dodavuv", "empty section", {}, false, false, 1, false, 60000},
-    {"Invertigo", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
+    {"Invertigo", "always a snapshot; the sweeps run in their own loop", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
     {"Zazizud", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
-    {"Purrloin!", "empty section reads BlankScreen false", {}, true, false, 1, false, 60000},
-    {"Meandrix", "never a snapshot", {{"BlankScreen", "0"}}, false, false, 1, false, 60000},
+    {"Purrloin!", "empty section: the desktop, 250 ms steps, clearing every 30 s", {}, true, true, 250, true, 30000},
+    {"Purrloin!", "BlankScreen 1, no clearing", {{"BlankScreen", "1"}, {"Speed", "40"}, {"ClearScreenInterval", "0"}},
+     false, true, 40, true, 0},
+    {"Meandrix", "never a snapshot; the curves run in their own loop, paced", {{"BlankScreen", "0"}}, false, false, 1, false,
+     60000, true},
 };
 
 class Window : public metest::MultiEffect {
@@ -64,7 +68,7 @@ TEST_F(Window, StartPerEffectName) {
         saver::MouseOriginPending = vb::False;
 
         frmSaver w;
-        w.Show();
+        metest::ShowSaver(w);
         ASSERT_TRUE(w.RunStarted());
         EXPECT_EQ(w.WindowState(), vb::vbMaximized);
         EXPECT_EQ(w.Point(5, 5), r.snapshot ? kDesktopRed : vb::vbBlack);
@@ -72,7 +76,7 @@ TEST_F(Window, StartPerEffectName) {
         EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Interval(), r.stepInterval);
         EXPECT_EQ(w.aTimers(frmSaver::ClearTimer).Enabled() != 0, r.clearRunning);
         EXPECT_EQ(w.aTimers(frmSaver::ClearTimer).Interval(), r.clearInterval);
-        EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Enabled(), vb::False);
+        EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Enabled() != 0, r.paceRunning);
         EXPECT_EQ(vb::hooks::CursorCount(), -1);
         ASSERT_EQ(vb::hooks::SpiCalls().size(), 1u);
         EXPECT_EQ(vb::hooks::SpiCalls()[0].action, vb::SPI_SETSCREENSAVEACTIVE);
@@ -88,7 +92,7 @@ TEST_F(Window, StartPerEffectName) {
 // must not start a second run inside the first.
 TEST_F(Window, TheRunStartsOnce) {
     frmSaver w;
-    w.Show();
+    metest::ShowSaver(w);
     ASSERT_TRUE(w.RunStarted());
     const auto spiCalls = vb::hooks::SpiCalls().size();
     const bool stepRunning = w.aTimers(frmSaver::StepTimer).Enabled() != 0;
@@ -108,7 +112,7 @@ TEST_F(Window, TheRunStartsOnce) {
 
 TEST_F(Window, ClearAndPaceTimerTicks) {
     frmSaver w;
-    w.Show();
+    metest::ShowSaver(w);
     w.aTimers(frmSaver::ClearTimer).Tick();
     EXPECT_EQ(w.ClearRequested, vb::True) << "the clear tick only asks";
     w.aTimers(frmSaver::PaceTimer).Enabled(vb::True);
@@ -134,7 +138,7 @@ TEST_F(Window, KeysThatDoNotEndTheRun) {
         {"Ctrl alone", vb::vbKeyControl, true},
     };
     frmSaver w;
-    w.Show();
+    metest::ShowSaver(w);
     for (const KeyRow& k : keys) {
         SCOPED_TRACE(k.name);
         vb::hooks::ResetEnded();
