@@ -8,7 +8,8 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/forms/detail/FormWidget.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BENCHMARK(BM_PSetPointThenDoEvents)->Iterations(1000000)->Unit(benchmark::kMicro
 void BM_RepaintWholeWindow(benchmark::State& state) {
     BenchForm& f = shownForm();
     for (auto _ : state) {
-        f.ChangedAll();
+        vb::detail::ChangedAll(f);
         f.Window()->FlushNow();
     }
 }

@@ -4,8 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/ScreenSize.h"
 #include "platform/forms/Surface.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace {
 constexpr int W = 1920, H = 1080;
@@ -37,7 +38,7 @@ void BM_ClsFullScreen(benchmark::State& state) {
     sc.s.AutoRedraw(state.range(0) ? vb::True : vb::False);
     for (auto _ : state) {
         sc.s.Cls();
-        benchmark::DoNotOptimize(sc.s.TakeDirty());
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
     }
     state.SetLabel(state.range(0) ? "AutoRedraw on" : "AutoRedraw off");
 }
@@ -52,7 +53,7 @@ void lines(benchmark::State& state, vb::Integer mode) {
     for (auto _ : state) {
         for (size_t i = 0; i < 10000; ++i)
             sc.s.Line(p[4 * i], p[4 * i + 1], p[4 * i + 2], p[4 * i + 3], static_cast<vb::Long>(i * 2654435761u & 0xFFFFFF));
-        benchmark::DoNotOptimize(sc.s.TakeDirty());
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -70,7 +71,7 @@ void BM_FilledBoxes30k(benchmark::State& state) {
             const int x = p[2 * i], y = p[2 * i + 1];
             sc.s.Line(x, y, x + 6, y + 6, 0xFFFFFF, vb::LineBox::BF);
         }
-        benchmark::DoNotOptimize(sc.s.TakeDirty());
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
     }
     state.SetItemsProcessed(state.iterations() * 30000);
 }
@@ -83,7 +84,7 @@ void BM_Circles(benchmark::State& state) {
     const auto p = randomCoords(1000, 3);
     for (auto _ : state) {
         for (size_t i = 0; i < 1000; ++i) sc.s.Circle(p[2 * i], p[2 * i + 1], 40, 0xFFFFFF);
-        benchmark::DoNotOptimize(sc.s.TakeDirty());
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
@@ -97,7 +98,7 @@ void BM_PSetPoint1M(benchmark::State& state) {
         int n = 0;
         for (int y = 0; y < H && n < 1000000; ++y)
             for (int x = 0; x < W && n < 1000000; ++x, ++n) sc.s.PSet(x, y, sc.s.Point(W - 1 - x, y) ^ 0xFFFFFF);
-        benchmark::DoNotOptimize(sc.s.TakeDirty());
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
 }

@@ -1,4 +1,5 @@
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 
 #include <cctype>
 #include <cstdlib>

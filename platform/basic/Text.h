@@ -1,8 +1,6 @@
 #pragma once
 // Text helpers: numeric value of a text, the flag encoding of the settings
-// file, case mapping in code page 1252, and conversion to and from QString.
-#include <QString>
-
+// file, case mapping in code page 1252.
 #include "platform/basic/Types.h"
 
 namespace vb {
@@ -23,10 +21,6 @@ String LCase(const String& s);
 String UCase(const String& s);
 String Trim(const String& s);
 bool Contains(const String& haystack, const String& needle);
-
-// Code page 1252 <-> Unicode, only at the widget boundary.
-QString ToQString(const String& s);
-String FromQString(const QString& q);
 
 inline constexpr char CR_LF[] = "\r\n";
 

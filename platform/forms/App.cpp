@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
-#include "platform/forms/Runtime.h"
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/ScreenSize.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {
@@ -47,7 +47,7 @@ void cursorChanged(Long count) {
 
 }  // namespace
 
-QApplication& App(int* argc, char** argv) {
+void App(int* argc, char** argv) {
     static int defaultArgc = 1;
     static char defaultName[] = "saver";
     static char* defaultArgv[] = {defaultName, nullptr};
@@ -55,7 +55,7 @@ QApplication& App(int* argc, char** argv) {
     // application object would be, and the shipped program ends by _Exit.
     static QApplication* app = nullptr;
     if (!app) {
-        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) return;
         if (argc && argv)
             app = new QApplication(*argc, argv);
         else
@@ -63,7 +63,6 @@ QApplication& App(int* argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         hooks::OnCursorChange(cursorChanged);
     }
-    return *app;
 }
 
 int RunEventLoop() {

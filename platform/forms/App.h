@@ -1,20 +1,18 @@
 #pragma once
-// The runtime around the forms: the event queue, ending the process, the
-// screen, message boxes and the beep.
+// The runtime around the forms: the event queue and ending the process.
+// Message boxes, the beep and the screen have headers of their own,
+// included here because every program wants them beside the runtime.
 #include <functional>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/basic/Types.h"
-
-class QApplication;
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Screen.h"
 
 namespace vb {
 
-// Creates the one QApplication of the process (idempotent). Every program and
-// every test that touches a form calls it first.
-QApplication& App(int* argc = nullptr, char** argv = nullptr);
+// Starts the toolkit for the process (idempotent). Every program and every
+// test that touches a form calls it first.
+void App(int* argc = nullptr, char** argv = nullptr);
 
 // Runs the event loop until the process ends (End) or no form is left.
 int RunEventLoop();
@@ -36,23 +34,6 @@ struct ProgramEnded {
     int exitCode;
 };
 
-namespace Screen {
-Long Width();   // twips
-Long Height();  // twips
-Long TwipsPerPixelX();
-Long TwipsPerPixelY();
-}  // namespace Screen
-
-// Message boxes.
-enum MsgBoxStyle : Integer {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256, vbDefaultButton3 = 512
-};
-enum MsgBoxResult : Integer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
-Integer MsgBox(const String& prompt, Integer buttons = vbOKOnly, const String& title = "");
-void Beep();
-
 namespace hooks {
 // End: record instead of ending, and unwind with ProgramEnded.
 void CaptureEnd();
@@ -61,25 +42,10 @@ bool Ended();
 int EndCode();
 void ResetEnded();
 
-// Message boxes: record every call and answer with the scripted result
-// (vbOK by default) instead of showing a box.
-struct MsgBoxCall {
-    String prompt;
-    Integer buttons;
-    String title;
-};
-void CaptureMsgBoxes(std::function<Integer(const MsgBoxCall&)> answer = {});
-void RestoreMsgBoxes();
-std::vector<MsgBoxCall>& MsgBoxCalls();
-int BeepCount();
-
 // Runs f at every yield (DoEvents, and each turn of WaitUntil's wait) before
 // the queue is looked at; a test may throw from it to leave a loop that
 // would otherwise run until the process ends. Empty: no hook.
 void OnYield(std::function<void()> f);
-
-void SetScreenSizePixels(int w, int h);
-void ClearScreenSize();
 }  // namespace hooks
 
 }  // namespace vb

@@ -5,9 +5,10 @@
 #include <QSignalBlocker>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/detail/FormWidget.h"
 
 namespace vb {
 
@@ -55,7 +56,6 @@ void CommandButton::Value(Boolean b) {
     if (b && Click) Click(index_);
 }
 
-void CommandButton::FontChanged() { Control::FontChanged(); }
 
 // ---- CheckBox -------------------------------------------------------------
 
@@ -100,7 +100,6 @@ void CheckBox::Value(Integer v) {
     if (Click) Click(index_);
 }
 
-void CheckBox::FontChanged() { Control::FontChanged(); }
 
 // ---- OptionButton ---------------------------------------------------------
 
@@ -146,6 +145,5 @@ void OptionButton::Value(Boolean b) {
     if (v && Click) Click(index_);
 }
 
-void OptionButton::FontChanged() { Control::FontChanged(); }
 
 }  // namespace vb

@@ -2,12 +2,13 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/forms/detail/QtFont.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
-#include "platform/forms/KeyRouting.h"
-#include "platform/forms/Runtime.h"
-#include "platform/forms/WidgetHooks.h"
+#include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/KeyRouting.h"
+#include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
 

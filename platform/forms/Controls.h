@@ -3,7 +3,6 @@
 // the index. Places are in twips relative to the control's container (the
 // form, a frame or a 3D panel). Events are plain function members that the
 // form binds to its handlers; each carries the control's index first.
-#include <QImage>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "platform/basic/Errors.h"
 #include "platform/basic/Types.h"
 #include "platform/forms/Font.h"
+#include "platform/forms/Picture.h"
 #include "platform/forms/Surface.h"
 
 class QWidget;
@@ -100,7 +100,6 @@ public:
     void Cancel(Boolean b);
     void Value(Boolean b);  // True presses it: raises Click
     bool CanFocus() const override { return true; }
-    void FontChanged() override;
     Event Click;
 
 private:
@@ -120,7 +119,6 @@ public:
     void ForeColor(Long c);
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
-    void FontChanged() override;
     Event Click;
 
 private:
@@ -144,7 +142,6 @@ public:
     Long SelLength() const;
     void SelLength(Long v);
     bool CanFocus() const override { return true; }
-    void FontChanged() override;
     Event Change, GotFocus, LostFocus;
     KeyDownEvent KeyDown;
     KeyPressEvent KeyPress;
@@ -186,7 +183,6 @@ public:
     Integer Value() const { return value_; }
     void Value(Integer v);  // 0, 1, 2; setting it raises Click as the user does
     bool CanFocus() const override { return true; }
-    void FontChanged() override;
     Event Click;
 
 private:
@@ -202,7 +198,6 @@ public:
     Boolean Value() const { return value_; }
     void Value(Boolean b);  // True clears the others of its container and raises Click
     bool CanFocus() const override { return true; }
-    void FontChanged() override;
     Event Click;
 
 private:
@@ -243,7 +238,7 @@ public:
     PictureBox(Form& form, Control* container, Integer index);
     Integer BorderStyle() const { return borderStyle_; }
     void BorderStyle(Integer s);  // 0 none, 1 fixed single
-    void Picture(const QImage& img);
+    void Picture(const vb::Picture& picture);
     void Move(Long left, Long top, Long width = -1, Long height = -1) override;
     Long hDC();
     Event Click;
@@ -255,15 +250,15 @@ private:
 class Image : public Control {
 public:
     Image(Form& form, Control* container, Integer index);
-    const QImage& Picture() const { return picture_; }
-    void Picture(const QImage& img);
+    const vb::Picture& Picture() const { return picture_; }
+    void Picture(const vb::Picture& picture);
     Boolean Stretch() const { return stretch_; }
     void Stretch(Boolean b);
     Event Click;
     MouseEvent MouseMove;
 
 private:
-    QImage picture_;
+    vb::Picture picture_;
     Boolean stretch_ = False;
 };
 

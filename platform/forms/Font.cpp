@@ -1,3 +1,4 @@
+#include "platform/forms/detail/QtFont.h"
 #include "platform/forms/Font.h"
 
 #include <QStringList>
@@ -5,6 +6,7 @@
 #include <cmath>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 
 namespace vb {
 

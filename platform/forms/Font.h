@@ -1,7 +1,5 @@
 #pragma once
 // A font as the forms describe one: name, size in points and the effects.
-#include <QFont>
-
 #include "platform/basic/Types.h"
 
 namespace vb {
@@ -14,8 +12,5 @@ struct FontSpec {
     Boolean Underline = False;
     Boolean Strikethrough = False;
 };
-
-// Maps the classic face names onto what the machine has.
-QFont ToQFont(const FontSpec& f);
 
 }  // namespace vb

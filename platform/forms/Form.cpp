@@ -6,13 +6,14 @@
 #include <algorithm>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/FormWidget.h"
-#include "platform/forms/Gdi.h"
-#include "platform/forms/Runtime.h"
-#include "platform/forms/ScreenSize.h"
-#include "platform/forms/WidgetHooks.h"
+#include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/ScreenSize.h"
+#include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
 
@@ -307,7 +308,7 @@ void Form::DispatchActivate() {
 
 // ---- Handles and controls -------------------------------------------------
 
-Long Form::hDC() { return RegisterDC(*this); }
+Long Form::hDC() { return detail::RegisterDC(*this); }
 
 Long Form::hWnd() {
     if (!widget_->hWnd) widget_->hWnd = nextHWnd++;

@@ -1,4 +1,4 @@
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/detail/FormWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,9 +11,11 @@
 #include <QScreen>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/KeyRouting.h"
-#include "platform/forms/Keys.h"
-#include "platform/forms/Runtime.h"
+#include "platform/forms/detail/KeyRouting.h"
+#include "platform/forms/detail/QtInput.h"
+#include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/forms/detail/WidgetHooks.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {
@@ -25,22 +27,6 @@ int frameIntervalMs() {
     if (QScreen* s = QGuiApplication::primaryScreen())
         if (s->refreshRate() >= 20) hz = s->refreshRate();
     return std::max(1, static_cast<int>(1000.0 / hz));
-}
-
-Integer mouseButtons(Qt::MouseButtons b) {
-    Integer r = 0;
-    if (b.testFlag(Qt::LeftButton)) r |= vbLeftButton;
-    if (b.testFlag(Qt::RightButton)) r |= vbRightButton;
-    if (b.testFlag(Qt::MiddleButton)) r |= vbMiddleButton;
-    return r;
-}
-
-Integer mouseShift(Qt::KeyboardModifiers m) {
-    Integer s = 0;
-    if (m.testFlag(Qt::ShiftModifier)) s |= vbShiftMask;
-    if (m.testFlag(Qt::ControlModifier)) s |= vbCtrlMask;
-    if (m.testFlag(Qt::AltModifier)) s |= vbAltMask;
-    return s;
 }
 
 // The client area: shows the surface and takes the mouse.
@@ -55,7 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        const QImage& img = form_.Shown();
+        const QImage& img = detail::ImagesOf(form_).shown;
         const QRect bounds = img.rect();
         for (const QRect& r : e->region()) {
             const QRect in = r & bounds;
@@ -64,12 +50,12 @@ protected:
             // practice) the background shows.
             if (in != r) {
                 QRegion rest = QRegion(r) - QRegion(in);
-                for (const QRect& o : rest) p.fillRect(o, ToQColorBack());
+                for (const QRect& o : rest) p.fillRect(o, ToQColor(form_.BackColor()));
             }
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        deliverMove(e->position(), mouseButtons(e->buttons()), mouseShift(e->modifiers()));
+        deliverMove(e->position(), ButtonState(e->buttons()), ShiftState(e->modifiers()));
     }
     // The pointer arriving over the window counts as a move there, as it
     // does on the system the savers come from. Qt reports only the enter,
@@ -77,8 +63,8 @@ protected:
     // saver would miss the first move after its window appears under the
     // pointer.
     void enterEvent(QEnterEvent* e) override {
-        deliverMove(e->position(), mouseButtons(QGuiApplication::mouseButtons()),
-                    mouseShift(QGuiApplication::keyboardModifiers()));
+        deliverMove(e->position(), ButtonState(QGuiApplication::mouseButtons()),
+                    ShiftState(QGuiApplication::keyboardModifiers()));
     }
     void deliverMove(QPointF pos, Integer button, Integer shift) {
         Form& f = form_;
@@ -100,10 +86,6 @@ protected:
     }
 
 private:
-    QColor ToQColorBack() const {
-        const Long c = form_.BackColor();
-        return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255);
-    }
     Form& form_;
     bool pressed_ = false;
 };
@@ -145,13 +127,13 @@ void FormWidget::surfaceChanged() {
 }
 
 void FormWidget::frameDue() {
-    const QRegion r = form_.TakeDirty();
+    const QRegion r = detail::TakeDirty(form_);
     if (!r.isEmpty() && isVisible()) client_->update(r);
 }
 
 void FormWidget::FlushNow() {
     frame_.stop();
-    const QRegion r = form_.TakeDirty();
+    const QRegion r = detail::TakeDirty(form_);
     if (!r.isEmpty() && isVisible()) client_->repaint(r);
 }
 

@@ -1,12 +1,13 @@
-#include "platform/forms/KeyRouting.h"
+#include "platform/forms/detail/KeyRouting.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Keys.h"
+#include "platform/forms/detail/QtInput.h"
 
 namespace vb {
 

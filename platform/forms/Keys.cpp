@@ -1,8 +1,9 @@
-#include "platform/forms/Keys.h"
+#include "platform/forms/detail/QtInput.h"
 
 #include <QKeyEvent>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 
 namespace vb {
 
@@ -105,13 +106,22 @@ Integer WindowsKeyCode(const QKeyEvent& e) {
     return WindowsKeyCode(e.key(), e.modifiers().testFlag(Qt::KeypadModifier));
 }
 
-Integer ShiftState(const QKeyEvent& e) {
-    const auto m = e.modifiers();
+Integer ShiftState(Qt::KeyboardModifiers m) {
     Integer s = 0;
     if (m.testFlag(Qt::ShiftModifier)) s |= vbShiftMask;
     if (m.testFlag(Qt::ControlModifier)) s |= vbCtrlMask;
     if (m.testFlag(Qt::AltModifier)) s |= vbAltMask;
     return s;
+}
+
+Integer ShiftState(const QKeyEvent& e) { return ShiftState(e.modifiers()); }
+
+Integer ButtonState(Qt::MouseButtons b) {
+    Integer r = 0;
+    if (b.testFlag(Qt::LeftButton)) r |= vbLeftButton;
+    if (b.testFlag(Qt::RightButton)) r |= vbRightButton;
+    if (b.testFlag(Qt::MiddleButton)) r |= vbMiddleButton;
+    return r;
 }
 
 Integer KeyAscii(const QKeyEvent& e) {

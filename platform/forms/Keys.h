@@ -1,9 +1,7 @@
 #pragma once
 // Windows virtual key codes, as the key-down events deliver them, and the
-// mapping from Qt's keys onto them.
+// bits of the Shift and Button arguments of key and mouse events.
 #include "platform/basic/Types.h"
-
-class QKeyEvent;
 
 namespace vb {
 
@@ -57,16 +55,5 @@ inline constexpr Integer vbAltMask = 4;
 inline constexpr Integer vbLeftButton = 1;
 inline constexpr Integer vbRightButton = 2;
 inline constexpr Integer vbMiddleButton = 4;
-
-// The Windows key code of a Qt key event; 0 for keys that have none.
-// Letters give their capital's code with or without Shift; the keypad's
-// keys (KeypadModifier) give their own codes.
-Integer WindowsKeyCode(const QKeyEvent& e);
-// Qt's key (and whether it came from the keypad) to the Windows code.
-Integer WindowsKeyCode(int qtKey, bool keypad);
-// The Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
-Integer ShiftState(const QKeyEvent& e);
-// The character a key press types, as a code page 1252 byte; 0 for none.
-Integer KeyAscii(const QKeyEvent& e);
 
 }  // namespace vb

@@ -5,9 +5,10 @@
 #include <QPainter>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/WidgetHooks.h"
+#include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
 
@@ -142,7 +143,6 @@ void Label::BackColor(Long c) {
     apply();
 }
 
-void Label::FontChanged() { Control::FontChanged(); }
 
 // ---- Frame and 3D panel ---------------------------------------------------
 

@@ -3,9 +3,10 @@
 #include <QMenuBar>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/detail/FormWidget.h"
 
 namespace vb {
 

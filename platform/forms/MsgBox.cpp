@@ -4,8 +4,9 @@
 #include <QPointer>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Runtime.h"
+#include "platform/forms/detail/Runtime.h"
 
 namespace vb {
 

@@ -7,9 +7,10 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Gdi.h"
-#include "platform/forms/Keys.h"
-#include "platform/forms/WidgetHooks.h"
+#include "platform/forms/detail/PictureImage.h"
+#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/forms/detail/QtInput.h"
+#include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
 
@@ -64,7 +65,7 @@ PictureBox::PictureBox(Form& form, Control* container, Integer index) : Control(
         const int b = borderStyle_ ? PictureBorderPx : 0;
         const QRect client(b, b, ClientWidthPixels(), ClientHeightPixels());
         const QRect area = r & client;
-        if (!area.isEmpty()) p.drawImage(area.topLeft(), Shown(), area.translated(-b, -b));
+        if (!area.isEmpty()) p.drawImage(area.topLeft(), detail::ImagesOf(*this).shown, area.translated(-b, -b));
         if (b) {
             p.setPen(Qt::black);
             p.drawRect(widget_->rect().adjusted(0, 0, -1, -1));
@@ -78,7 +79,7 @@ PictureBox::PictureBox(Form& form, Control* container, Integer index) : Control(
     onDirty = [this] {
         if (widget_) {
             const int b = borderStyle_ ? PictureBorderPx : 0;
-            widget_->update(TakeDirty().translated(b, b));
+            widget_->update(detail::TakeDirty(*this).translated(b, b));
         }
     };
     AttachWidget(w);
@@ -97,27 +98,28 @@ void PictureBox::BorderStyle(Integer s) {
     if (widget_) widget_->update();
 }
 
-void PictureBox::Picture(const QImage& img) {
+void PictureBox::Picture(const vb::Picture& picture) {
     // The picture becomes the background that Cls brings back.
-    for (QImage* target : {&Persistent(), &Shown()}) {
+    detail::SurfaceImages& images = detail::ImagesOf(*this);
+    for (QImage* target : {&images.persistent, &images.shown}) {
         QPainter p(target);
-        p.drawImage(0, 0, img);
+        p.drawImage(0, 0, detail::ImageOf(picture));
     }
-    ChangedAll();
+    detail::ChangedAll(*this);
 }
 
-Long PictureBox::hDC() { return RegisterDC(*this); }
+Long PictureBox::hDC() { return detail::RegisterDC(*this); }
 
 // ---- Image ----------------------------------------------------------------
 
 Image::Image(Form& form, Control* container, Integer index) : Control(form, container, index) {
     auto* w = new PaintedWidget(ParentWidget());
     w->paint = [this](QPainter& p, const QRect&) {
-        if (picture_.isNull()) return;
+        if (picture_.Empty()) return;
         if (stretch_)
-            p.drawImage(widget_->rect(), picture_);
+            p.drawImage(widget_->rect(), detail::ImageOf(picture_));
         else
-            p.drawImage(0, 0, picture_);
+            p.drawImage(0, 0, detail::ImageOf(picture_));
     };
     w->click = [this] {
         Guard([this] {
@@ -126,14 +128,8 @@ Image::Image(Form& form, Control* container, Integer index) : Control(form, cont
     };
     w->move = [this](QMouseEvent* e) {
         const QPointF pos = e->position();
-        Integer button = 0;
-        if (e->buttons().testFlag(Qt::LeftButton)) button |= vbLeftButton;
-        if (e->buttons().testFlag(Qt::RightButton)) button |= vbRightButton;
-        if (e->buttons().testFlag(Qt::MiddleButton)) button |= vbMiddleButton;
-        Integer shift = 0;
-        if (e->modifiers().testFlag(Qt::ShiftModifier)) shift |= vbShiftMask;
-        if (e->modifiers().testFlag(Qt::ControlModifier)) shift |= vbCtrlMask;
-        if (e->modifiers().testFlag(Qt::AltModifier)) shift |= vbAltMask;
+        const Integer button = ButtonState(e->buttons());
+        const Integer shift = ShiftState(e->modifiers());
         Guard([this, pos, button, shift] {
             // In the form's scale, from the control's corner.
             const Single x = static_cast<Single>(form_.FromPixelX(pos.x()) - form_.FromPixelX(0));
@@ -145,11 +141,11 @@ Image::Image(Form& form, Control* container, Integer index) : Control(form, cont
     AttachWidget(w);
 }
 
-void Image::Picture(const QImage& img) {
-    picture_ = img;
+void Image::Picture(const vb::Picture& picture) {
+    picture_ = picture;
     // Without stretching the control takes the picture's size.
-    if (!stretch_ && !img.isNull())
-        Move(left_, top_, img.width() * TwipsPerPixel, img.height() * TwipsPerPixel);
+    if (!stretch_ && !picture.Empty())
+        Move(left_, top_, picture.Width() * TwipsPerPixel, picture.Height() * TwipsPerPixel);
     if (widget_) widget_->update();
 }
 

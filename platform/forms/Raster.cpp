@@ -1,4 +1,4 @@
-#include "platform/forms/Raster.h"
+#include "platform/forms/detail/Raster.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/forms/Runtime.h"
+#include "platform/forms/detail/Runtime.h"
 
 #include <QTimer>
 #include <QCoreApplication>

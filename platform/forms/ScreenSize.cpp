@@ -1,4 +1,4 @@
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/ScreenSize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -6,16 +6,16 @@
 #include <cstring>
 
 #include "platform/basic/Errors.h"
-#include "platform/forms/Gdi.h"
-#include "platform/forms/Raster.h"
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/Raster.h"
+#include "platform/forms/detail/ScreenSize.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
 
 namespace {
 // Scale units per pixel of the fixed modes (index = ScaleMode); 96 pixels an inch.
-constexpr double kUnitsPerPixelX[8] = {1, 15, 0.75, 1, 1.0 / 8, 1.0 / 96, 25.4 / 96, 2.54 / 96};
-constexpr double kUnitsPerPixelY[8] = {1, 15, 0.75, 1, 1.0 / 16, 1.0 / 96, 25.4 / 96, 2.54 / 96};
+constexpr double kUnitsPerPixelX[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 8, 1.0 / 96, 25.4 / 96, 2.54 / 96};
+constexpr double kUnitsPerPixelY[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 16, 1.0 / 96, 25.4 / 96, 2.54 / 96};
 
 // A region of many small rects costs more to grow than it saves in
 // painting; past this many the region folds into its bounding rect.
@@ -30,19 +30,19 @@ void copyRows(const QImage& from, QImage& to, const QRect& r) {
 }
 }  // namespace
 
-Surface::Surface() {
+Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {
     const QSize s = ScreenSizePixels();
     ensureSize(s.width(), s.height());
 }
 
-Surface::~Surface() { UnregisterDC(*this); }
+Surface::~Surface() { detail::UnregisterDC(*this); }
 
 void Surface::ensureSize(int w, int h) {
-    const int nw = std::max(w, persistent_.width());
-    const int nh = std::max(h, persistent_.height());
-    if (nw == persistent_.width() && nh == persistent_.height()) return;
+    const int nw = std::max(w, images_->persistent.width());
+    const int nh = std::max(h, images_->persistent.height());
+    if (nw == images_->persistent.width() && nh == images_->persistent.height()) return;
     const QRgb back = raster::ToPixel(NormalColor(backColor_));
-    for (QImage* img : {&persistent_, &shown_}) {
+    for (QImage* img : {&images_->persistent, &images_->shown}) {
         QImage grown(nw, nh, QImage::Format_RGB32);
         grown.fill(back);
         if (!img->isNull()) copyRows(*img, grown, img->rect());
@@ -56,8 +56,8 @@ void Surface::SetClientSizePixels(int w, int h) {
     ensureSize(clientW_, clientH_);
     if (scaleMode_ == vbUser) {
         // A user system keeps its extent: the units stretch with the area.
-        const int aw = clientW_ > 0 ? clientW_ : persistent_.width();
-        const int ah = clientH_ > 0 ? clientH_ : persistent_.height();
+        const int aw = clientW_ > 0 ? clientW_ : images_->persistent.width();
+        const int ah = clientH_ > 0 ? clientH_ : images_->persistent.height();
         unitsPerPixelX_ = userW_ / aw;
         unitsPerPixelY_ = userH_ / ah;
     }
@@ -68,9 +68,9 @@ void Surface::AutoRedraw(Boolean on) { autoRedraw_ = on ? True : False; }
 void Surface::BackColor(Long c) {
     backColor_ = c;
     const QRgb p = raster::ToPixel(NormalColor(c));
-    persistent_.fill(p);
-    shown_.fill(p);
-    ChangedAll();
+    images_->persistent.fill(p);
+    images_->shown.fill(p);
+    detail::ChangedAll(*this);
 }
 
 void Surface::DrawWidth(Integer w) {
@@ -88,10 +88,6 @@ void Surface::FillStyle(Integer s) {
     fillStyle_ = s;
 }
 
-QColor Surface::penColor(Long c) const {
-    return QColor::fromRgb(raster::ToPixel(NormalColor(c == -1 ? foreColor_ : c)));
-}
-
 // ---- Scale -----------------------------------------------------------------
 
 void Surface::ScaleMode(Integer m) {
@@ -104,8 +100,8 @@ void Surface::ScaleMode(Integer m) {
             userH_ = h;
         } else {
             // No area yet: keep the units as they are.
-            userW_ = unitsPerPixelX_ * persistent_.width();
-            userH_ = unitsPerPixelY_ * persistent_.height();
+            userW_ = unitsPerPixelX_ * images_->persistent.width();
+            userH_ = unitsPerPixelY_ * images_->persistent.height();
         }
         return;
     }
@@ -143,28 +139,42 @@ double Surface::FromPixelY(double py) const { return scaleTop_ + py * unitsPerPi
 // ---- Clearing and change tracking -------------------------------------------
 
 void Surface::Cls() {
-    if (autoRedraw_) persistent_.fill(raster::ToPixel(NormalColor(backColor_)));
-    std::memcpy(shown_.bits(), persistent_.constBits(), static_cast<size_t>(persistent_.sizeInBytes()));
+    if (autoRedraw_) images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
+    std::memcpy(images_->shown.bits(), images_->persistent.constBits(), static_cast<size_t>(images_->persistent.sizeInBytes()));
     curX_ = curY_ = 0;
-    ChangedAll();
+    detail::ChangedAll(*this);
 }
 
-void Surface::Changed(const QRect& pixels) {
-    const QRect r = pixels & QRect(0, 0, clientW_, clientH_);
+std::uint32_t Surface::penPixel(Long c) const { return raster::ToPixel(NormalColor(c == -1 ? foreColor_ : c)); }
+
+namespace detail {
+
+SurfaceImages& ImagesOf(Surface& s) { return *s.images_; }
+const SurfaceImages& ImagesOf(const Surface& s) { return *s.images_; }
+
+QImage& Target(Surface& s) { return s.AutoRedraw() ? ImagesOf(s).persistent : ImagesOf(s).shown; }
+
+void Changed(Surface& s, const QRect& pixels) {
+    const QRect r = pixels & QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels());
     if (r.isEmpty()) return;
-    if (dirty_.rectCount() >= kMaxDirtyRects) dirty_ = dirty_.boundingRect();
-    dirty_ += r;
-    if (onDirty) onDirty();
+    QRegion& dirty = ImagesOf(s).dirty;
+    if (dirty.rectCount() >= kMaxDirtyRects) dirty = dirty.boundingRect();
+    dirty += r;
+    if (s.onDirty) s.onDirty();
 }
 
-void Surface::ChangedAll() { Changed(QRect(0, 0, clientW_, clientH_)); }
+void ChangedAll(Surface& s) { Changed(s, QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels())); }
 
-void Surface::CopyPersistentToShown(const QRect& pixels) { copyRows(persistent_, shown_, pixels); }
+void CopyPersistentToShown(Surface& s, const QRect& pixels) {
+    copyRows(ImagesOf(s).persistent, ImagesOf(s).shown, pixels);
+}
 
-QRegion Surface::TakeDirty() {
+QRegion TakeDirty(Surface& s) {
     QRegion r;
-    r.swap(dirty_);
+    r.swap(ImagesOf(s).dirty);
     return r;
 }
+
+}  // namespace detail
 
 }  // namespace vb

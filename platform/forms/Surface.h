@@ -9,9 +9,7 @@
 //
 // Coordinates are in the surface's scale (twips, points, pixels or a user
 // system set by Scale); colours are 0x00BBGGRR, -1 meaning "ForeColor".
-#include <QImage>
-#include <QRect>
-#include <QRegion>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +19,13 @@
 #include "platform/forms/Font.h"
 
 namespace vb {
+
+class Surface;
+namespace detail {
+struct SurfaceImages;
+SurfaceImages& ImagesOf(Surface& s);
+const SurfaceImages& ImagesOf(const Surface& s);
+}  // namespace detail
 
 enum ScaleModeKind : Integer { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3 };
 enum FillStyleKind : Integer { vbFSSolid = 0, vbFSTransparent = 1 };
@@ -99,32 +104,20 @@ public:
     Single TextWidth(const String& text) const;
     Single TextHeight(const String& text) const;
 
-    // Whole-image access for device contexts, snapshots and the widget.
-    QImage& Persistent() { return persistent_; }
-    QImage& Shown() { return shown_; }
-    const QImage& Shown() const { return shown_; }
-    // The image a device context of this surface draws on: the backing image
-    // with AutoRedraw on, else what the window shows.
-    QImage& Target() { return autoRedraw_ ? persistent_ : shown_; }
-    // After a change made straight to the images (BitBlt, a picture).
-    void Changed(const QRect& pixels);
-    void ChangedAll();
-    void CopyPersistentToShown(const QRect& pixels);
-
-    // The widget showing this surface asks for what changed since last time.
-    QRegion TakeDirty();
-    // Called whenever the surface has something new to show.
+    // Called whenever the surface has something new to show; the window
+    // showing it takes the changed area from the layer.
     std::function<void()> onDirty;
 
 private:
-    template <typename Paint>
-    void draw(const QRect& bounds, Paint&& paint);
-    QColor penColor(Long c) const;
+    friend detail::SurfaceImages& detail::ImagesOf(Surface& s);
+    friend const detail::SurfaceImages& detail::ImagesOf(const Surface& s);
     void ensureSize(int w, int h);
+    // The pixel value of a colour, -1 meaning ForeColor.
+    std::uint32_t penPixel(Long c) const;
 
-    QImage persistent_;
-    QImage shown_;
-    QRegion dirty_;
+    // The backing and shown images and the changed area live with the
+    // layer (detail/SurfaceImages.h).
+    std::unique_ptr<detail::SurfaceImages> images_;
     int clientW_ = 0, clientH_ = 0;
     Boolean autoRedraw_ = False;
     Long backColor_ = 0xFFFFFF;

@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/forms/Raster.h"
+#include "platform/forms/detail/Raster.h"
 #include "platform/forms/Surface.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
 
@@ -65,17 +66,22 @@ struct ArcRange {
 };
 }  // namespace
 
+namespace {
+// Hands the part of bounds on the surface to paint, with a writer that
+// keeps the shown image in step when AutoRedraw is on.
 template <typename Paint>
-void Surface::draw(const QRect& bounds, Paint&& paint) {
-    const QRect r = bounds & persistent_.rect();
+void draw(Surface& s, const QRect& bounds, Paint&& paint) {
+    detail::SurfaceImages& img = detail::ImagesOf(s);
+    const QRect r = bounds & img.persistent.rect();
     if (r.isEmpty()) return;
-    raster::Writer w(autoRedraw_ ? persistent_ : shown_, autoRedraw_ ? &shown_ : nullptr, drawMode_, 0);
+    raster::Writer w(detail::Target(s), s.AutoRedraw() ? &img.shown : nullptr, s.DrawMode(), 0);
     paint(w, r);
-    Changed(r);
+    detail::Changed(s, r);
 }
+}  // namespace
 
 void Surface::Line(Single x1, Single y1, Single x2, Single y2, Long color, LineBox box) {
-    const QRgb pen = penColor(color).rgb();
+    const QRgb pen = penPixel(color);
     const QPoint a(toPixel(ToPixelX(x1)), toPixel(ToPixelY(y1)));
     const QPoint b(toPixel(ToPixelX(x2)), toPixel(ToPixelY(y2)));
     curX_ = x2;
@@ -85,12 +91,12 @@ void Surface::Line(Single x1, Single y1, Single x2, Single y2, Long color, LineB
         if (w == 1) {
             // A plain one-pixel line leaves out its last pixel, so that
             // joined lines touch each pixel once.
-            draw(spanRect(a, b, 0), [&](raster::Writer& out, const QRect&) {
+            draw(*this, spanRect(a, b, 0), [&](raster::Writer& out, const QRect&) {
                 out.setPen(pen);
                 out.line(a, b, false);
             });
         } else {
-            draw(spanRect(a, b, w / 2 + 1), [&](raster::Writer& out, const QRect&) {
+            draw(*this, spanRect(a, b, w / 2 + 1), [&](raster::Writer& out, const QRect&) {
                 out.setPen(pen);
                 out.capsule(a, b, w);
             });
@@ -102,14 +108,14 @@ void Surface::Line(Single x1, Single y1, Single x2, Single y2, Long color, LineB
     const QRect edge = spanRect(a, b, 0);
     const QRect outer = edge.adjusted(-h0, -h0, h1, h1);
     const QRect inner = edge.adjusted(h1 + 1, h1 + 1, -h0 - 1, -h0 - 1);
-    draw(outer, [&](raster::Writer& out, const QRect&) {
+    draw(*this, outer, [&](raster::Writer& out, const QRect&) {
         if (box == LineBox::BF) {
             out.setPen(pen);
             out.fill(outer);
             return;
         }
         if (fillStyle_ != vbFSTransparent && inner.isValid()) {
-            out.setPen(penColor(fillColor_).rgb());
+            out.setPen(penPixel(fillColor_));
             out.fill(inner);
         }
         out.setPen(pen);
@@ -127,20 +133,20 @@ void Surface::Line(Single x1, Single y1, Single x2, Single y2, Long color, LineB
 void Surface::LineTo(Single x2, Single y2, Long color, LineBox box) { Line(curX_, curY_, x2, y2, color, box); }
 
 void Surface::PSet(Single x, Single y, Long color) {
-    const QRgb pen = penColor(color).rgb();
+    const QRgb pen = penPixel(color);
     const QPoint p(toPixel(ToPixelX(x)), toPixel(ToPixelY(y)));
     curX_ = x;
     curY_ = y;
     const int w = drawWidth_;
     if (w == 1) {
-        if (!persistent_.rect().contains(p)) return;
-        raster::Writer out(autoRedraw_ ? persistent_ : shown_, autoRedraw_ ? &shown_ : nullptr, drawMode_, pen);
+        if (!images_->persistent.rect().contains(p)) return;
+        raster::Writer out(detail::Target(*this), autoRedraw_ ? &images_->shown : nullptr, drawMode_, pen);
         out.pixel(p.x(), p.y());
-        Changed(QRect(p, QSize(1, 1)));
+        detail::Changed(*this, QRect(p, QSize(1, 1)));
         return;
     }
     // A wide point is a dot as wide as the pen.
-    draw(QRect(p, QSize(1, 1)).adjusted(-w, -w, w, w), [&](raster::Writer& out, const QRect&) {
+    draw(*this, QRect(p, QSize(1, 1)).adjusted(-w, -w, w, w), [&](raster::Writer& out, const QRect&) {
         out.setPen(pen);
         out.capsule(p, p, w);
     });
@@ -148,14 +154,14 @@ void Surface::PSet(Single x, Single y, Long color) {
 
 Long Surface::Point(Single x, Single y) const {
     const int px = toPixel(ToPixelX(x)), py = toPixel(ToPixelY(y));
-    const QImage& img = autoRedraw_ ? persistent_ : shown_;
+    const QImage& img = autoRedraw_ ? images_->persistent : images_->shown;
     if (px < 0 || py < 0 || px >= clientW_ || py >= clientH_ || !img.rect().contains(px, py)) return -1;
     return raster::FromPixel(reinterpret_cast<const QRgb*>(img.constScanLine(py))[px]);
 }
 
 void Surface::Circle(Single x, Single y, Single radius, Long color, std::optional<double> start,
                      std::optional<double> end, std::optional<double> aspect) {
-    const QRgb pen = penColor(color).rgb();
+    const QRgb pen = penPixel(color);
     const QPoint c(toPixel(ToPixelX(x)), toPixel(ToPixelY(y)));
     curX_ = x;
     curY_ = y;
@@ -190,7 +196,7 @@ void Surface::Circle(Single x, Single y, Single radius, Long color, std::optiona
     const QRect bounds = QRect(QPoint(static_cast<int>(c.x() - rx), static_cast<int>(c.y() - ry)),
                                QPoint(static_cast<int>(c.x() + rx), static_cast<int>(c.y() + ry)))
                              .adjusted(-w, -w, w, w);
-    draw(bounds, [&](raster::Writer& out, const QRect& area) {
+    draw(*this, bounds, [&](raster::Writer& out, const QRect& area) {
         raster::Coverage line(area);
         // Runs of outline pixels within the arc, one row at a time.
         auto outlineRun = [&](std::int64_t dy, std::int64_t x0, std::int64_t x1) {
@@ -246,7 +252,7 @@ void Surface::Circle(Single x, Single y, Single radius, Long color, std::optiona
                     if (range.contains(dx, dy)) inside.pixel(static_cast<int>(c.x() + dx), y);
             }
             inside.remove(line);
-            out.setPen(penColor(fillColor_).rgb());
+            out.setPen(penPixel(fillColor_));
             out.cover(inside);
         }
         out.setPen(pen);

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Surface.h"
+#include "platform/forms/detail/QtFont.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
 
@@ -61,8 +63,8 @@ void Surface::Print(const String& text) {
         return;
     }
     const QFontMetrics fm(f);
-    const QColor colour = penColor(-1);
-    QImage& target = autoRedraw_ ? persistent_ : shown_;
+    const QColor colour = QColor::fromRgb(penPixel(-1));
+    QImage& target = detail::Target(*this);
     for (const QString& line : lines) {
         const double px = std::floor(ToPixelX(curX_) + 0.5), py = std::floor(ToPixelY(curY_) + 0.5);
         if (std::abs(px) < 1e7 && std::abs(py) < 1e7 && !line.isEmpty()) {
@@ -74,8 +76,8 @@ void Surface::Print(const String& text) {
             p.setPen(colour);
             p.drawText(QPoint(cell.x(), cell.y() + fm.ascent()), line);
             p.end();
-            if (autoRedraw_) CopyPersistentToShown(cell);
-            Changed(cell);
+            if (autoRedraw_) detail::CopyPersistentToShown(*this, cell);
+            detail::Changed(*this, cell);
         }
         curX_ = static_cast<Single>(scaleLeft_);
         curY_ = static_cast<Single>(curY_ + fm.height() * unitsPerPixelY_);

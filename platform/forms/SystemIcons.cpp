@@ -4,9 +4,11 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "platform/forms/detail/PictureImage.h"
+
 namespace vb {
 
-QImage SystemIconImage(SystemIcon icon, int sizePixels) {
+Picture SystemIconImage(SystemIcon icon, int sizePixels) {
     QStyle::StandardPixmap which = QStyle::SP_MessageBoxWarning;
     switch (icon) {
     case SystemIcon::Exclamation: which = QStyle::SP_MessageBoxWarning; break;
@@ -16,7 +18,7 @@ QImage SystemIconImage(SystemIcon icon, int sizePixels) {
     }
     QStyle* style = QApplication::style();
     if (!style) return {};
-    return style->standardIcon(which).pixmap(sizePixels, sizePixels).toImage();
+    return detail::PictureOf(style->standardIcon(which).pixmap(sizePixels, sizePixels).toImage());
 }
 
 }  // namespace vb

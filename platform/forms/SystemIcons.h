@@ -1,10 +1,10 @@
 #pragma once
 // The system's message icons, as pictures for picture boxes.
-#include <QImage>
+#include "platform/forms/Picture.h"
 
 namespace vb {
 
 enum class SystemIcon { Exclamation, Critical, Information, Question };
-QImage SystemIconImage(SystemIcon icon, int sizePixels = 32);
+Picture SystemIconImage(SystemIcon icon, int sizePixels = 32);
 
 }  // namespace vb

@@ -4,9 +4,10 @@
 #include <QSignalBlocker>
 
 #include "platform/basic/Text.h"
+#include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/WidgetHooks.h"
+#include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
 
@@ -112,6 +113,5 @@ void TextBox::SelLength(Long v) {
         e->setSelection(start, static_cast<int>(v));
 }
 
-void TextBox::FontChanged() { Control::FontChanged(); }
 
 }  // namespace vb

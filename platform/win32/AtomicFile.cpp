@@ -1,4 +1,4 @@
-#include "platform/win32/AtomicFile.h"
+#include "platform/win32/detail/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

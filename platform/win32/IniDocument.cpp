@@ -1,4 +1,4 @@
-#include "platform/win32/IniDocument.h"
+#include "platform/win32/detail/IniDocument.h"
 
 #include "platform/basic/Text.h"
 

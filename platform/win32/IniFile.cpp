@@ -2,10 +2,10 @@
 // the savers sees only the result, as with the Windows calls they replace.
 #include <algorithm>
 
-#include "platform/win32/AtomicFile.h"
-#include "platform/win32/IniDocument.h"
+#include "platform/win32/detail/AtomicFile.h"
+#include "platform/win32/detail/IniDocument.h"
 #include "platform/win32/Win32.h"
-#include "platform/win32/WindowsDirectory.h"
+#include "platform/win32/detail/WindowsDirectory.h"
 
 namespace vb {
 

@@ -1,6 +1,6 @@
 // Where "control.ini" lives: $WINDIR when set, else the XDG configuration
 // directory of the project.
-#include "platform/win32/WindowsDirectory.h"
+#include "platform/win32/detail/WindowsDirectory.h"
 
 #include <pwd.h>
 #include <unistd.h>

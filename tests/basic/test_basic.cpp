@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/basic/Basic.h"
+#include "platform/basic/detail/QtText.h"
 #include "tests/support/ErrorOf.h"
 
 using namespace vb;

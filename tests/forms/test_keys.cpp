@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "FormsTest.h"
-#include "platform/forms/FormWidget.h"
+#include "platform/forms/detail/FormWidget.h"
 #include "platform/forms/Keys.h"
 #include "platform/win32/Win32.h"
 

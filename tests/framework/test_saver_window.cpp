@@ -1,9 +1,9 @@
-#include <QImage>
 
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Gdi.h"
+#include "platform/forms/Colors.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/program/TestForms.h"
@@ -41,9 +41,8 @@ TEST_F(SaverWindowTest, MouseMoveThresholdAndDrift) {
 }
 
 TEST_F(SaverWindowTest, SnapshotLandsAtOriginOnlyAfterSettingsRead) {
-    QImage desktop(64, 48, QImage::Format_RGB32);
-    desktop.fill(QColor(0, 0, 255));
-    desktop.setPixelColor(0, 0, QColor(255, 0, 0));
+    vb::Picture desktop(64, 48, vb::RGB(0, 0, 255));
+    desktop.SetPixel(0, 0, vb::RGB(255, 0, 0));
     vb::hooks::SetDesktopImage(desktop);
     for (vb::Boolean loaded : {vb::False, vb::True}) {
         saver::SettingsLoaded = loaded;

@@ -18,7 +18,7 @@
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Gdi.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 
 namespace metest {

@@ -1,6 +1,5 @@
 // The Purrloin! walker: its steps, its entries from the edges, the shuffled
 // colours, one print's pixels, and the clearing that waits for an entry.
-#include <QImage>
 #include <algorithm>
 
 #include "Fixture.h"
@@ -21,9 +20,7 @@ constexpr vb::Long kDesktopRed = 0x0000FF;
 class PurrloinRun : public metest::MultiEffect {
 protected:
     PurrloinRun() {
-        QImage desktop(metest::kScreenW, metest::kScreenH, QImage::Format_RGB32);
-        desktop.fill(QColor(255, 0, 0));
-        vb::hooks::SetDesktopImage(desktop);
+        vb::hooks::SetDesktopImage(vb::Picture(metest::kScreenW, metest::kScreenH, vb::RGB(255, 0, 0)));
     }
     // The draw that makes floor(n * u) come out as k.
     static double Pick(int k, int n) { return (k + 0.5) / n; }

@@ -1,6 +1,5 @@
 // The Rodove effect: its width rule, the line one step draws, the clearing,
 // and the errors that stop it.
-#include <QImage>
 #include <chrono>
 
 #include "Fixture.h"
@@ -18,9 +17,7 @@ constexpr vb::Long kDesktopRed = 0x0000FF;
 class RodoveRun : public metest::MultiEffect {
 protected:
     RodoveRun() {
-        QImage desktop(metest::kScreenW, metest::kScreenH, QImage::Format_RGB32);
-        desktop.fill(QColor(255, 0, 0));
-        vb::hooks::SetDesktopImage(desktop);
+        vb::hooks::SetDesktopImage(vb::Picture(metest::kScreenW, metest::kScreenH, vb::RGB(255, 0, 0)));
     }
     // The six draws of one step, as fractions of their ranges.
     static void ScriptLine(int colour, double x1, double y1, double x2, double y2, double width) {

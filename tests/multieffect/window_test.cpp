@@ -1,6 +1,5 @@
 // The saver window of every effect name: what its start does, that it
 // starts once, and which keys end the run.
-#include <QImage>
 #include <algorithm>
 
 #include "Fixture.h"
@@ -47,9 +46,7 @@ const StartRow kStartRows[] = {
 class Window : public metest::MultiEffect {
 protected:
     Window() {
-        QImage desktop(metest::kScreenW, metest::kScreenH, QImage::Format_RGB32);
-        desktop.fill(QColor(255, 0, 0));
-        vb::hooks::SetDesktopImage(desktop);
+        vb::hooks::SetDesktopImage(vb::Picture(metest::kScreenW, metest::kScreenH, vb::RGB(255, 0, 0)));
     }
 };
 

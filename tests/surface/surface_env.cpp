@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "platform/forms/ScreenSize.h"
+#include "platform/forms/detail/ScreenSize.h"
 
 namespace {
 class SurfaceEnvironment : public ::testing::Environment {

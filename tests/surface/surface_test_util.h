@@ -3,6 +3,7 @@
 
 #include "platform/basic/Errors.h"
 #include "platform/forms/Surface.h"
+#include "platform/forms/detail/SurfaceImages.h"
 #include "tests/support/ErrorOf.h"
 
 namespace surface_test {
@@ -13,6 +14,10 @@ inline void pixels(vb::Surface& s, int w = 40, int h = 30, vb::Long back = 0xFFF
     s.ScaleMode(vb::vbPixels);
     s.BackColor(back);
 }
+
+// The surface's images, as the layer keeps them.
+inline QImage& persistent(vb::Surface& s) { return vb::detail::ImagesOf(s).persistent; }
+inline QImage& shown(vb::Surface& s) { return vb::detail::ImagesOf(s).shown; }
 
 inline vb::Long at(const QImage& img, int x, int y) {
     const QRgb p = img.pixel(x, y);

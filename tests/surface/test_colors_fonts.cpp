@@ -2,6 +2,7 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/Font.h"
+#include "platform/forms/detail/QtFont.h"
 #include "surface_test_util.h"
 
 using namespace vb;

@@ -6,6 +6,8 @@
 
 using namespace vb;
 using surface_test::at;
+using surface_test::persistent;
+using surface_test::shown;
 
 // Destination bytes 0xCC and pen bytes 0xAA give every mode's truth table
 // in one byte: the results are the classic 0x00, 0x11, ..., 0xFF pattern.
@@ -54,7 +56,7 @@ TEST(DrawModes, XorAndInvertTwiceRestoreThePicture) {
         surface_test::pixels(s, 60, 40, 0x204060);
         s.AutoRedraw(True);
         for (int i = 0; i < 40; i += 3) s.Line(0, i, 59, 39 - i, QBColor(static_cast<Integer>(i % 16)));
-        const QImage before = s.Persistent().copy();
+        const QImage before = persistent(s).copy();
         s.DrawMode(mode);
         s.FillStyle(vbFSSolid);
         s.FillColor(0x00FF00);
@@ -74,10 +76,10 @@ TEST(DrawModes, XorAndInvertTwiceRestoreThePicture) {
             s.PSet(50, 35, 0xFFFFFF);
         };
         picture();
-        EXPECT_NE(s.Persistent(), before);
+        EXPECT_NE(persistent(s), before);
         picture();
-        EXPECT_EQ(s.Persistent(), before);
-        EXPECT_EQ(s.Shown(), before);
+        EXPECT_EQ(persistent(s), before);
+        EXPECT_EQ(shown(s), before);
     }
 }
 

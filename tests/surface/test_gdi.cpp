@@ -1,21 +1,24 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/forms/Gdi.h"
-#include "platform/forms/ScreenSize.h"
+#include "platform/win32/Gdi.h"
+#include "platform/forms/detail/PictureImage.h"
+#include "platform/forms/detail/ScreenSize.h"
 #include "surface_test_util.h"
 
 using namespace vb;
 using surface_test::at;
+using surface_test::persistent;
+using surface_test::shown;
 
 namespace {
 // A picture where every pixel tells where it came from.
 Long code(int x, int y) { return (x & 0xFF) | ((y & 0xFF) << 8) | 0x400000; }
 
 void paintCodes(Surface& s) {
-    for (int y = 0; y < s.Target().height(); ++y)
-        for (int x = 0; x < s.Target().width(); ++x)
-            s.Target().setPixel(x, y, 0xFF000000u | ((x & 0xFFu) << 16) | ((y & 0xFFu) << 8) | 0x40u);
+    for (int y = 0; y < vb::detail::Target(s).height(); ++y)
+        for (int x = 0; x < vb::detail::Target(s).width(); ++x)
+            vb::detail::Target(s).setPixel(x, y, 0xFF000000u | ((x & 0xFFu) << 16) | ((y & 0xFFu) << 8) | 0x40u);
 }
 
 QImage codedImage(int w, int h) {
@@ -32,8 +35,8 @@ protected:
         surface_test::pixels(b, 40, 30, 0xFFFFFF);
         a.AutoRedraw(True);
         paintCodes(a);
-        ha = RegisterDC(a);
-        hb = RegisterDC(b);
+        ha = vb::detail::RegisterDC(a);
+        hb = vb::detail::RegisterDC(b);
     }
     void TearDown() override { hooks::ClearDesktopImage(); }
     Surface a, b;
@@ -44,13 +47,13 @@ protected:
 TEST_F(Gdi, HandlesMapToSurfaces) {
     EXPECT_NE(ha, 0);
     EXPECT_NE(ha, hb);
-    EXPECT_EQ(RegisterDC(a), ha);
+    EXPECT_EQ(vb::detail::RegisterDC(a), ha);
     EXPECT_EQ(GetDC(ha), ha);
     EXPECT_EQ(ReleaseDC(ha, ha), 1);
     Long gone = 0;
     {
         Surface c;
-        gone = RegisterDC(c);
+        gone = vb::detail::RegisterDC(c);
         EXPECT_EQ(GetDC(gone), gone);
     }
     EXPECT_EQ(GetDC(gone), 0);  // the surface unregistered as it went
@@ -61,27 +64,27 @@ TEST_F(Gdi, HandlesMapToSurfaces) {
 TEST_F(Gdi, BitBltCopiesABlockClippedToBothSurfaces) {
     int dirtyCalls = 0;
     b.onDirty = [&] { ++dirtyCalls; };
-    b.TakeDirty();
+    vb::detail::TakeDirty(b);
     EXPECT_NE(BitBlt(hb, 2, 3, 4, 5, ha, 10, 11, SRCCOPY), 0);
-    EXPECT_EQ(at(b.Shown(), 2, 3), code(10, 11));
-    EXPECT_EQ(at(b.Shown(), 5, 7), code(13, 15));
-    EXPECT_EQ(at(b.Shown(), 6, 3), 0xFFFFFF);
-    EXPECT_EQ(at(b.Shown(), 2, 8), 0xFFFFFF);
-    EXPECT_EQ(b.TakeDirty(), QRegion(2, 3, 4, 5));
+    EXPECT_EQ(at(shown(b), 2, 3), code(10, 11));
+    EXPECT_EQ(at(shown(b), 5, 7), code(13, 15));
+    EXPECT_EQ(at(shown(b), 6, 3), 0xFFFFFF);
+    EXPECT_EQ(at(shown(b), 2, 8), 0xFFFFFF);
+    EXPECT_EQ(vb::detail::TakeDirty(b), QRegion(2, 3, 4, 5));
     EXPECT_EQ(dirtyCalls, 1);
 
     // Off the top-left of the destination, and past the end of the source.
     BitBlt(hb, -3, -2, 6, 6, ha, 0, 0, SRCCOPY);
-    EXPECT_EQ(at(b.Shown(), 0, 0), code(3, 2));
-    EXPECT_EQ(at(b.Shown(), 2, 3), code(5, 5));
-    const int sw = a.Target().width(), sh = a.Target().height();
+    EXPECT_EQ(at(shown(b), 0, 0), code(3, 2));
+    EXPECT_EQ(at(shown(b), 2, 3), code(5, 5));
+    const int sw = vb::detail::Target(a).width(), sh = vb::detail::Target(a).height();
     BitBlt(hb, 20, 20, 10, 10, ha, sw - 2, sh - 1, SRCCOPY);
-    EXPECT_EQ(at(b.Shown(), 21, 20), code(sw - 1, sh - 1));
-    EXPECT_EQ(at(b.Shown(), 22, 20), 0xFFFFFF);
-    EXPECT_EQ(at(b.Shown(), 20, 21), 0xFFFFFF);
+    EXPECT_EQ(at(shown(b), 21, 20), code(sw - 1, sh - 1));
+    EXPECT_EQ(at(shown(b), 22, 20), 0xFFFFFF);
+    EXPECT_EQ(at(shown(b), 20, 21), 0xFFFFFF);
     // Far larger than any screen, with extreme offsets: clipped, no error.
     EXPECT_NE(BitBlt(hb, 0, 0, 2000000000, 2000000000, ha, 0, 0, SRCCOPY), 0);
-    EXPECT_EQ(at(b.Shown(), 39, 29), code(39, 29));
+    EXPECT_EQ(at(shown(b), 39, 29), code(39, 29));
     EXPECT_NE(BitBlt(hb, -2000000000, 5, 2147483647, 1, ha, 0, 0, SRCCOPY), 0);
     EXPECT_NE(BitBlt(hb, 0, 0, 0, 10, ha, 0, 0, SRCCOPY), 0);
 }
@@ -89,14 +92,14 @@ TEST_F(Gdi, BitBltCopiesABlockClippedToBothSurfaces) {
 TEST_F(Gdi, DestinationWithAutoRedrawGetsBothImages) {
     b.AutoRedraw(True);
     BitBlt(hb, 0, 0, 5, 5, ha, 1, 1, SRCCOPY);
-    EXPECT_EQ(at(b.Persistent(), 4, 4), code(5, 5));
-    EXPECT_EQ(at(b.Shown(), 4, 4), code(5, 5));
+    EXPECT_EQ(at(persistent(b), 4, 4), code(5, 5));
+    EXPECT_EQ(at(shown(b), 4, 4), code(5, 5));
     // The source side reads what its DC draws on: with AutoRedraw off, the
     // shown image.
     a.AutoRedraw(False);
     a.PSet(0, 0, 0x123456);
     BitBlt(hb, 0, 0, 1, 1, ha, 0, 0, SRCCOPY);
-    EXPECT_EQ(at(b.Persistent(), 0, 0), 0x123456);
+    EXPECT_EQ(at(persistent(b), 0, 0), 0x123456);
 }
 
 TEST_F(Gdi, OverlappingBlocksWithinOneSurfaceMoveLikeMemmove) {
@@ -104,27 +107,27 @@ TEST_F(Gdi, OverlappingBlocksWithinOneSurfaceMoveLikeMemmove) {
     for (Move m : {Move{3, 2}, Move{-3, -2}, Move{5, 0}, Move{-1, 0}, Move{0, 4}, Move{2, -3}}) {
         SCOPED_TRACE(testing::Message() << m.dx << "," << m.dy);
         paintCodes(a);
-        const QImage before = a.Target().copy();
+        const QImage before = vb::detail::Target(a).copy();
         BitBlt(ha, 10 + m.dx, 10 + m.dy, 12, 9, ha, 10, 10, SRCCOPY);
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 12; ++x)
-                ASSERT_EQ(at(a.Target(), 10 + m.dx + x, 10 + m.dy + y), at(before, 10 + x, 10 + y)) << x << "," << y;
+                ASSERT_EQ(at(vb::detail::Target(a), 10 + m.dx + x, 10 + m.dy + y), at(before, 10 + x, 10 + y)) << x << "," << y;
         // Just outside the destination nothing changes.
-        EXPECT_EQ(at(a.Target(), 9 + m.dx, 11 + m.dy), at(before, 9 + m.dx, 11 + m.dy));
-        EXPECT_EQ(at(a.Target(), 22 + m.dx, 11 + m.dy), at(before, 22 + m.dx, 11 + m.dy));
+        EXPECT_EQ(at(vb::detail::Target(a), 9 + m.dx, 11 + m.dy), at(before, 9 + m.dx, 11 + m.dy));
+        EXPECT_EQ(at(vb::detail::Target(a), 22 + m.dx, 11 + m.dy), at(before, 22 + m.dx, 11 + m.dy));
     }
 }
 
 TEST_F(Gdi, DesktopPictureComesFromTheHookTheFileOrIsBlack) {
     EXPECT_NE(GetDesktopWindow(), 0);
     const QImage supplied = codedImage(16, 12);
-    hooks::SetDesktopImage(supplied);
+    hooks::SetDesktopImage(detail::PictureOf(supplied));
     const Long dc = GetDC(GetDesktopWindow());
     ASSERT_NE(dc, 0);
     EXPECT_NE(BitBlt(hb, 0, 0, 40, 30, dc, 0, 0, SRCCOPY), 0);
-    EXPECT_EQ(b.Shown().pixel(15, 11), supplied.pixel(15, 11));
-    EXPECT_EQ(b.Shown().pixel(3, 2), supplied.pixel(3, 2));
-    EXPECT_EQ(at(b.Shown(), 16, 0), 0xFFFFFF);
+    EXPECT_EQ(shown(b).pixel(15, 11), supplied.pixel(15, 11));
+    EXPECT_EQ(shown(b).pixel(3, 2), supplied.pixel(3, 2));
+    EXPECT_EQ(at(shown(b), 16, 0), 0xFFFFFF);
     EXPECT_EQ(ReleaseDC(GetDesktopWindow(), dc), 1);
     hooks::ClearDesktopImage();
 
@@ -133,11 +136,11 @@ TEST_F(Gdi, DesktopPictureComesFromTheHookTheFileOrIsBlack) {
     const QString file = dir.filePath("desk.png");
     ASSERT_TRUE(codedImage(20, 10).save(file));
     qputenv("SAVERS_DESKTOP_IMAGE", file.toLocal8Bit());
-    EXPECT_EQ(DesktopPicture(), codedImage(20, 10));
+    EXPECT_EQ(detail::ImageOf(DesktopPicture()), codedImage(20, 10));
     qunsetenv("SAVERS_DESKTOP_IMAGE");
 
     // The offscreen display allows no grab.
-    const QImage black = DesktopPicture();
-    EXPECT_EQ(black.size(), ScreenSizePixels());
-    EXPECT_EQ(black.pixel(5, 5), 0xFF000000u);
+    const Picture black = DesktopPicture();
+    EXPECT_EQ(QSize(black.Width(), black.Height()), ScreenSizePixels());
+    EXPECT_EQ(black.Pixel(5, 5), vbBlack);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "platform/basic/Types.h"
+#include "platform/forms/Surface.h"
+#include "platform/forms/detail/Raster.h"
 
 namespace vb {
 
@@ -23,8 +25,8 @@ private:
 };
 
 // 0x00BBGGRR to QColor.
-inline QColor ToQColor(Long c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+inline QColor ToQColor(Long c) { return QColor::fromRgb(raster::ToPixel(c)); }
 
-inline int TwipsToPixels(Long t) { return static_cast<int>(std::lround(t / 15.0)); }
+inline int TwipsToPixels(Long t) { return static_cast<int>(std::lround(static_cast<double>(t) / TwipsPerPixel)); }
 
 }  // namespace vb

@@ -1,15 +1,13 @@
 #pragma once
 // The Windows device-context functions the savers call, on our surfaces. A
-// device context is a handle to one drawing surface; the desktop's is a
-// picture of the screen (a real grab where the display allows it, else
-// black; SAVERS_DESKTOP_IMAGE names an image file to use instead).
-#include <QImage>
-
+// device context is a handle to one drawing surface (a form's or a picture
+// box's hDC); the desktop's is a picture of the screen (a real grab where the
+// display allows it, else black; SAVERS_DESKTOP_IMAGE names an image file to
+// use instead).
 #include "platform/basic/Types.h"
+#include "platform/forms/Picture.h"
 
 namespace vb {
-
-class Surface;
 
 inline constexpr Long SRCCOPY = 0x00CC0020;
 
@@ -21,15 +19,11 @@ Long ReleaseDC(Long hWnd, Long hDC);
 // Copies a block; clipped to both contexts. Returns nonzero on success.
 Long BitBlt(Long hDestDC, Long x, Long y, Long nWidth, Long nHeight, Long hSrcDC, Long xSrc, Long ySrc, Long dwRop);
 
-// A fresh picture of the screen, as the desktop's DC holds it (RGB32).
-QImage DesktopPicture();
-
-// The layer's own registry of surfaces behind the handles.
-Long RegisterDC(Surface& s);
-void UnregisterDC(Surface& s);
+// A fresh picture of the screen, as the desktop's DC holds it.
+Picture DesktopPicture();
 
 namespace hooks {
-void SetDesktopImage(const QImage& img);
+void SetDesktopImage(const Picture& picture);
 void ClearDesktopImage();
 }  // namespace hooks
 

@@ -1,6 +1,6 @@
 // Device contexts: handles to our drawing surfaces, and the desktop's, which
 // is a picture of the screen taken when it is asked for.
-#include "platform/forms/Gdi.h"
+#include "platform/win32/Gdi.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -9,31 +9,25 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
-#include "platform/forms/ScreenSize.h"
-#include "platform/forms/Surface.h"
+#include "platform/forms/detail/PictureImage.h"
+#include "platform/forms/detail/ScreenSize.h"
+#include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
 
 namespace {
 constexpr Long kDesktopWindow = 0x00010010;
 constexpr Long kDesktopDC = 0x00010014;
-constexpr Long kFirstSurfaceDC = 0x00020000;
 
-struct Registry {
-    std::unordered_map<Long, Surface*> byHandle;
-    std::unordered_map<const Surface*, Long> bySurface;
-    Long next = kFirstSurfaceDC;
-    std::optional<QImage> desktopHook;
-    QImage desktop;  // the snapshot behind the desktop's DC
+struct Desktop {
+    std::optional<QImage> hook;
+    QImage picture;  // the snapshot behind the desktop's DC
 };
 
-// Never destroyed: surfaces held in statics may unregister at exit after
-// any ordinary static here would be gone.
-Registry& registry() {
-    static Registry* r = new Registry;
-    return *r;
+Desktop& desktop() {
+    static Desktop* d = new Desktop;
+    return *d;
 }
 
 QImage grabScreen() {
@@ -44,18 +38,15 @@ QImage grabScreen() {
 }
 
 QImage* imageOf(Long hDC) {
-    auto& r = registry();
-    if (hDC == kDesktopDC) return r.desktop.isNull() ? nullptr : &r.desktop;
-    auto it = r.byHandle.find(hDC);
-    return it == r.byHandle.end() ? nullptr : &it->second->Target();
+    if (hDC == kDesktopDC) return desktop().picture.isNull() ? nullptr : &desktop().picture;
+    Surface* s = detail::SurfaceOfDC(hDC);
+    return s ? &detail::Target(*s) : nullptr;
 }
-}  // namespace
 
-QImage DesktopPicture() {
-    auto& r = registry();
+QImage desktopImage() {
     QImage img;
-    if (r.desktopHook) {
-        img = *r.desktopHook;
+    if (desktop().hook) {
+        img = *desktop().hook;
     } else if (const QByteArray file = qgetenv("SAVERS_DESKTOP_IMAGE"); !file.isEmpty()) {
         img.load(QString::fromLocal8Bit(file));
     }
@@ -66,26 +57,27 @@ QImage DesktopPicture() {
     }
     return img.convertToFormat(QImage::Format_RGB32);
 }
+}  // namespace
+
+Picture DesktopPicture() { return detail::PictureOf(desktopImage()); }
 
 Long GetDesktopWindow() { return kDesktopWindow; }
 
 Long GetDC(Long hWnd) {
-    auto& r = registry();
     if (hWnd == 0 || hWnd == kDesktopWindow) {
-        r.desktop = DesktopPicture();
+        desktop().picture = desktopImage();
         return kDesktopDC;
     }
-    return r.byHandle.count(hWnd) ? hWnd : 0;
+    return detail::SurfaceOfDC(hWnd) ? hWnd : 0;
 }
 
 Long ReleaseDC(Long hWnd, Long hDC) {
     (void)hWnd;
-    auto& r = registry();
     if (hDC == kDesktopDC) {
-        r.desktop = QImage();
+        desktop().picture = QImage();
         return 1;
     }
-    return r.byHandle.count(hDC) ? 1 : 0;
+    return detail::SurfaceOfDC(hDC) ? 1 : 0;
 }
 
 Long BitBlt(Long hDestDC, Long x, Long y, Long nWidth, Long nHeight, Long hSrcDC, Long xSrc, Long ySrc, Long dwRop) {
@@ -118,36 +110,17 @@ Long BitBlt(Long hDestDC, Long x, Long y, Long nWidth, Long nHeight, Long hSrcDC
     else
         for (std::int64_t i = 0; i < h; ++i) row(i);
 
-    if (auto it = registry().byHandle.find(hDestDC); it != registry().byHandle.end()) {
-        Surface& s = *it->second;
+    if (Surface* s = detail::SurfaceOfDC(hDestDC)) {
         const QRect changed(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(w), static_cast<int>(h));
-        if (s.AutoRedraw()) s.CopyPersistentToShown(changed);
-        s.Changed(changed);
+        if (s->AutoRedraw()) detail::CopyPersistentToShown(*s, changed);
+        detail::Changed(*s, changed);
     }
     return 1;
 }
 
-Long RegisterDC(Surface& s) {
-    auto& r = registry();
-    if (auto it = r.bySurface.find(&s); it != r.bySurface.end()) return it->second;
-    const Long h = r.next;
-    r.next += 4;
-    r.byHandle[h] = &s;
-    r.bySurface[&s] = h;
-    return h;
-}
-
-void UnregisterDC(Surface& s) {
-    auto& r = registry();
-    auto it = r.bySurface.find(&s);
-    if (it == r.bySurface.end()) return;
-    r.byHandle.erase(it->second);
-    r.bySurface.erase(it);
-}
-
 namespace hooks {
-void SetDesktopImage(const QImage& img) { registry().desktopHook = img; }
-void ClearDesktopImage() { registry().desktopHook.reset(); }
+void SetDesktopImage(const Picture& picture) { desktop().hook = detail::ImageOf(picture); }
+void ClearDesktopImage() { desktop().hook.reset(); }
 }  // namespace hooks
 
 }  // namespace vb

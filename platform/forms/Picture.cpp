@@ -1,0 +1,51 @@
+#include "platform/forms/Picture.h"
+
+#include "platform/forms/detail/PictureImage.h"
+#include "platform/forms/detail/Raster.h"
+
+namespace vb {
+
+Picture::Picture() : d_(std::make_unique<detail::PictureData>()) {}
+
+Picture::Picture(int width, int height, Long color) : Picture() {
+    if (width <= 0 || height <= 0) return;
+    d_->image = QImage(width, height, QImage::Format_RGB32);
+    d_->image.fill(raster::ToPixel(color));
+}
+
+Picture::Picture(const Picture& other) : d_(std::make_unique<detail::PictureData>(*other.d_)) {}
+Picture::Picture(Picture&& other) noexcept : Picture() { std::swap(d_, other.d_); }
+Picture& Picture::operator=(const Picture& other) {
+    d_->image = other.d_->image;
+    return *this;
+}
+Picture& Picture::operator=(Picture&& other) noexcept {
+    std::swap(d_, other.d_);
+    return *this;
+}
+Picture::~Picture() = default;
+
+bool Picture::Empty() const { return d_->image.isNull(); }
+int Picture::Width() const { return d_->image.width(); }
+int Picture::Height() const { return d_->image.height(); }
+
+Long Picture::Pixel(int x, int y) const {
+    if (!d_->image.valid(x, y)) return -1;
+    return raster::FromPixel(d_->image.pixel(x, y));
+}
+
+void Picture::SetPixel(int x, int y, Long color) {
+    if (d_->image.valid(x, y)) d_->image.setPixel(x, y, raster::ToPixel(color));
+}
+
+bool operator==(const Picture& a, const Picture& b) { return a.d_->image == b.d_->image; }
+
+namespace detail {
+Picture PictureOf(const QImage& image) {
+    Picture p;
+    if (!image.isNull()) ImageOf(p) = image.convertToFormat(QImage::Format_RGB32);
+    return p;
+}
+}  // namespace detail
+
+}  // namespace vb

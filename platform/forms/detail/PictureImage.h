@@ -1,0 +1,20 @@
+#pragma once
+// A picture's pixels are a QImage in RGB32 inside the layer.
+#include <QImage>
+
+#include "platform/forms/Picture.h"
+
+namespace vb::detail {
+
+struct PictureData {
+    QImage image;
+    static QImage& Of(Picture& p) { return p.d_->image; }
+    static const QImage& Of(const Picture& p) { return p.d_->image; }
+};
+
+inline QImage& ImageOf(Picture& p) { return PictureData::Of(p); }
+inline const QImage& ImageOf(const Picture& p) { return PictureData::Of(p); }
+// Any format is turned into RGB32.
+Picture PictureOf(const QImage& image);
+
+}  // namespace vb::detail

@@ -1,0 +1,34 @@
+#pragma once
+// The pixels behind a surface, for the layer's own drawing, the device
+// contexts and the windows that show it.
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include "platform/forms/Surface.h"
+
+namespace vb::detail {
+
+struct SurfaceImages {
+    QImage persistent;  // what AutoRedraw keeps and Cls brings back
+    QImage shown;       // what the window shows
+    QRegion dirty;      // changed since the window last took it
+};
+
+// The image a device context of the surface draws on: the backing image
+// with AutoRedraw on, else what the window shows.
+QImage& Target(Surface& s);
+// After a change made straight to the images (BitBlt, a picture, text).
+void Changed(Surface& s, const QRect& pixels);
+void ChangedAll(Surface& s);
+void CopyPersistentToShown(Surface& s, const QRect& pixels);
+// The window showing the surface takes what changed since last time.
+QRegion TakeDirty(Surface& s);
+
+// Handles of surfaces as device contexts: the same handle for the same
+// surface while it lives; 0-based lookups give null for unknown handles.
+Long RegisterDC(Surface& s);
+void UnregisterDC(Surface& s);
+Surface* SurfaceOfDC(Long hDC);
+
+}  // namespace vb::detail
