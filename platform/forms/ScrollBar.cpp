@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -9,10 +10,38 @@ namespace vb {
 
 namespace {
 QScrollBar* bar(QWidget* w) { return static_cast<QScrollBar*>(w); }
+
+// A horizontal bar whose keys go the way the savers' dialogs expect: Right
+// and Down add the small change, Left and Up subtract it, Page Down and Page
+// Up the large change, Home and End go to Min and Max. Qt inverts the keys
+// of a scroll bar (so that they scroll a document), which would turn Right
+// into a smaller value.
+class ScrollBarWidget : public QScrollBar {
+public:
+    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        SliderAction action = SliderNoAction;
+        switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = SliderPageStepSub; break;
+        case Qt::Key_Home: action = SliderToMinimum; break;
+        case Qt::Key_End: action = SliderToMaximum; break;
+        default: QScrollBar::keyPressEvent(e); return;
+        }
+        triggerAction(action);
+        e->accept();
+    }
+};
 }  // namespace
 
 HScrollBar::HScrollBar(Form& form, Control* container, Integer index) : Control(form, container, index) {
-    auto* b = new QScrollBar(Qt::Horizontal, ParentWidget());
+    auto* b = new ScrollBarWidget(ParentWidget());
     // Without tracking, valueChanged comes for arrow and trough clicks and
     // when a drag ends; sliderMoved comes while the thumb is dragged.
     b->setTracking(false);

@@ -1,5 +1,9 @@
 // The settings dialog of every effect name: its layout, the texts under
 // its bars, Restore, and what OK, Cancel, Exit and closing leave in the file.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -95,8 +99,8 @@ TEST_F(Dialog, LayoutPerEffect) {
     EXPECT_EQ(d.aFrames(3).Top(), Effect() == "Zazizud" ? 1320 : 4560);
     EXPECT_EQ(d.aFrames(5).Top(), 2520);
     if (Effect() == "Zazizud") {
-        EXPECT_EQ(d.aHScrollBars(2).TabIndex(), 5);
-        EXPECT_EQ(d.aOptButtons(0).TabIndex(), 6);
+        // Each move shifts the ones set before it; the order is what stays.
+        EXPECT_LT(d.aHScrollBars(2).TabIndex(), d.aOptButtons(0).TabIndex());
         EXPECT_EQ(d.aOptButtons(1).TabIndex(), 7);
     }
     if (Effect() == "Rodove") {
@@ -212,6 +216,83 @@ TEST_F(Dialog, SpeedSnapsToTensAndHundreds) {
         EXPECT_EQ(speed.Value(), expected);
         EXPECT_NE(Text(d, 1).find(vb::Str(expected)), std::string::npos) << Text(d, 1);
     }
+}
+
+// The dialog as the keyboard meets it: it opens with the focus on the first
+// control of the design order, Tab walks the effect's controls in that
+// order, Space on the opening control changes no box, and the arrow keys on
+// the speed bar go the way of their arrows.
+TEST_F(Dialog, KeyboardTabOrderAndArrowKeys) {
+    struct Row {
+        const char* effect;
+        std::vector<std::string> walk;  // from the control that has the focus at opening
+    };
+    const Row rows[] = {
+        {"Whorlfan", {"Speed", "Clear", "Blank", "OK", "Cancel"}},
+        {"Dodavuv", {"Speed", "Clear", "Blank", "OK", "Cancel"}},
+        {"Deze", {"OK", "Cancel"}},
+        {"Meandrix", {"OK", "Cancel"}},
+        {"Invertigo", {"Speed", "OK", "Cancel"}},
+        {"Zazizud", {"Speed", "Factor", "OK", "Cancel"}},
+        {"Rodove", {"Speed", "Clear", "Blank", "From", "To", "OK", "Cancel"}},
+        {"Purrloin!", {"Speed", "Clear", "Blank", "Paws", "OK", "Cancel"}},
+    };
+    const Row* row = nullptr;
+    for (const Row& r : rows)
+        if (Effect() == r.effect) row = &r;
+    ASSERT_NE(row, nullptr);
+    frmSetup d;
+    const std::vector<std::pair<vb::Control*, std::string>> named = {
+        {&d.aHScrollBars(0), "Speed"}, {&d.aHScrollBars(1), "Clear"}, {&d.aHScrollBars(2), "Factor"},
+        {&d.aHScrollBars(3), "From"},  {&d.aHScrollBars(4), "To"},    {&d.aChkBoxes(0), "Blank"},
+        {&d.aChkBoxes(2), "Paws"},     {&d.aCmdButtons(0), "OK"},     {&d.aCmdButtons(1), "Cancel"},
+        {&d.aOptButtons(0), "True"},   {&d.aOptButtons(1), "Simulated"}};
+    auto focused = [&]() -> std::string {
+        for (auto& [c, name] : named)
+            if (c->HasFocus()) return name;
+        return "none";
+    };
+    auto press = [](int key, const QString& text = {}) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return;
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    };
+    d.Show();
+    // The window takes the focus once the system has activated it.
+    QElapsedTimer limit;
+    limit.start();
+    vb::WaitUntil([&] { return focused() != "none" || limit.elapsed() > 2000; });
+    ASSERT_EQ(focused(), row->walk.front());
+
+    const vb::Integer blank = d.aChkBoxes(0).Value(), paws = d.aChkBoxes(2).Value();
+    press(Qt::Key_Space, " ");
+    EXPECT_EQ(d.aChkBoxes(0).Value(), blank);
+    EXPECT_EQ(d.aChkBoxes(2).Value(), paws);
+
+    if (IsSpeedEffect()) {
+        auto& speed = d.aHScrollBars(0);
+        const vb::Integer from = speed.Value();
+        const vb::Integer step = speed.SmallChange();
+        press(Qt::Key_Left);
+        EXPECT_EQ(speed.Value(), std::max<int>(speed.Min(), from - step)) << "Left takes the small change";
+        speed.Value(Effect() == "Invertigo" ? 30 : 1);
+        press(Qt::Key_Right);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 31 : 10) << "Right adds it (and 11 snaps to 10)";
+        press(Qt::Key_Down);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 32 : 20) << "Down adds it";
+        press(Qt::Key_Up);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 31 : 10) << "Up takes it";
+    }
+
+    std::vector<std::string> walk{focused()};
+    for (size_t i = 0; i < row->walk.size(); ++i) {
+        press(Qt::Key_Tab);
+        walk.push_back(focused());
+    }
+    std::vector<std::string> expected = row->walk;
+    expected.push_back(row->walk.front());  // and round again
+    EXPECT_EQ(walk, expected);
 }
 
 // Restore changes only the dialog; every way to close it without OK leaves

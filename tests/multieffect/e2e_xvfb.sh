@@ -101,6 +101,25 @@ xdotool mousemove $((X < 320 ? X + 200 : X - 200)) $((Y < 240 ? Y + 150 : Y - 15
 wait_end $pid "a mouse move did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
 
+# A key the program does not claim ends a run too, also one without a key
+# code of its own: a letter of another layout, a sign, a sound key.
+case "$effect" in
+Rodove) key=XF86AudioRaiseVolume ;;
+Purrloin!) key=adiaeresis ;;
+*) key=section ;;
+esac
+"$scr" /s &
+pid=$!
+i=0
+until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { kill $pid; fail "no saver window in 10 seconds"; }
+    sleep 0.1
+done
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid $pid | head -n 1)" key "$key"
+wait_end $pid "the key $key did not end the saver"
+[ "$status" = 0 ] || fail "saver ended by $key with status $status"
+
 rm -f "$work/control.ini"
 "$scr" &
 pid=$!
