@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/ErrorTraps.h"
+#include "framework/ModuleVariants.h"
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/win32/Win32.h"
@@ -40,7 +41,7 @@ bool RowHoldsPassword(const String& password, Integer k) {
 }
 
 void PasswordEncrypt() {
-    trapAbort("PasswordEncrypt", "saver", [] {
+    trapAbort("PasswordEncrypt", ModuleName(), [] {
         vb::Randomize();
         // Only rows that hold every character: a password read from the file
         // may fit some rows only, and one stored with another row would no
@@ -94,7 +95,7 @@ void PasswordDecrypt() {
             StoredPassword = vb::LCase(plain);
         },
         [](Integer n) {
-            ReportError("PasswordDecrypt", "saver", "Attempting to resume...", n);
+            ReportError("PasswordDecrypt", ModuleName(), "Attempting to resume...", n);
             StoredPassword.clear();
             PasswordEntryKnown = false;
         });

@@ -11,37 +11,34 @@ namespace vb {
 namespace {
 QScrollBar* bar(QWidget* w) { return static_cast<QScrollBar*>(w); }
 
-// A horizontal bar whose keys go the way the savers' dialogs expect: Right
-// and Down add the small change, Left and Up subtract it, Page Down and Page
-// Up the large change, Home and End go to Min and Max. Qt inverts the keys
-// of a scroll bar (so that they scroll a document), which would turn Right
-// into a smaller value.
-class ScrollBarWidget : public QScrollBar {
+// Qt inverts a scroll bar's keys (Right would lower the value). A
+// horizontal bar here moves as the classic runtime's does: Right and Down
+// add the small change, Left and Up take it away, Page Down and Page Up
+// the large one, Home and End go to the ends.
+class HorizontalBar : public QScrollBar {
 public:
-    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    explicit HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        SliderAction action = SliderNoAction;
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return QScrollBar::keyPressEvent(e);
         switch (e->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down: action = SliderSingleStepAdd; break;
-        case Qt::Key_Left:
-        case Qt::Key_Up: action = SliderSingleStepSub; break;
-        case Qt::Key_PageDown: action = SliderPageStepAdd; break;
-        case Qt::Key_PageUp: action = SliderPageStepSub; break;
-        case Qt::Key_Home: action = SliderToMinimum; break;
-        case Qt::Key_End: action = SliderToMaximum; break;
-        default: QScrollBar::keyPressEvent(e); return;
+            case Qt::Key_Right:
+            case Qt::Key_Down: return triggerAction(SliderSingleStepAdd);
+            case Qt::Key_Left:
+            case Qt::Key_Up: return triggerAction(SliderSingleStepSub);
+            case Qt::Key_PageDown: return triggerAction(SliderPageStepAdd);
+            case Qt::Key_PageUp: return triggerAction(SliderPageStepSub);
+            case Qt::Key_Home: return triggerAction(SliderToMinimum);
+            case Qt::Key_End: return triggerAction(SliderToMaximum);
+            default: return QScrollBar::keyPressEvent(e);
         }
-        triggerAction(action);
-        e->accept();
     }
 };
 }  // namespace
 
 HScrollBar::HScrollBar(Form& form, Control* container, Integer index) : Control(form, container, index) {
-    auto* b = new ScrollBarWidget(ParentWidget());
+    auto* b = new HorizontalBar(ParentWidget());
     // Without tracking, valueChanged comes for arrow and trough clicks and
     // when a drag ends; sliderMoved comes while the thumb is dragged.
     b->setTracking(false);

@@ -103,30 +103,25 @@ TEST_F(Controls, DraggingTheThumbScrollsWithTheValueFollowingAndChangesOnRelease
     EXPECT_EQ(bar.Value(), 41);
 }
 
-// Keys on a focused bar, as the user presses them: Right and Down add the
-// small change, Left and Up subtract it; the page keys move by the large
-// change; Home and End go to the ends. Each move is one Change.
-TEST_F(Controls, ScrollBarKeysMoveTheWayOfTheirArrows) {
-    HScrollBar& bar = form.aHScrollBars.Add(2);
-    bar.Max(100);
-    bar.SmallChange(1);
-    bar.LargeChange(10);
-    bar.Value(50);
-    form.Show();
-    bar.SetFocus();
+TEST_F(Controls, ScrollBarKeysMoveTheValueTheWayTheyPoint) {
+    HScrollBar& bar = form.aHScrollBars.Add(0);
+    bar.Min(10);
+    bar.Max(200);
+    bar.SmallChange(3);
+    bar.LargeChange(50);
+    bar.Value(100);
     struct Row {
         int key;
         Integer value;
     };
-    const Row rows[] = {{Qt::Key_Right, 51},   {Qt::Key_Down, 52},   {Qt::Key_Left, 51}, {Qt::Key_Up, 50},
-                        {Qt::Key_PageDown, 60}, {Qt::Key_PageUp, 50}, {Qt::Key_End, 100}, {Qt::Key_Home, 0}};
+    const Row rows[] = {{Qt::Key_Right, 103}, {Qt::Key_Down, 106}, {Qt::Key_Left, 103}, {Qt::Key_Up, 100},
+                        {Qt::Key_PageDown, 150}, {Qt::Key_PageUp, 100}, {Qt::Key_End, 200}, {Qt::Key_Home, 10}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.key);
         events.clear();
         QKeyEvent press(QEvent::KeyPress, r.key, Qt::NoModifier);
         QApplication::sendEvent(bar.Widget(), &press);
-        EXPECT_EQ(bar.Value(), r.value);
-        EXPECT_EQ(events, std::vector<std::string>{"Change 2"});
+        EXPECT_EQ(bar.Value(), r.value) << "key " << std::hex << r.key;
+        EXPECT_EQ(events, std::vector<std::string>{"Change 0"}) << "key " << std::hex << r.key;
     }
 }
 
