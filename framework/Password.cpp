@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <vector>
 
 #include "framework/ErrorTraps.h"
 #include "framework/ModuleVariants.h"
@@ -29,10 +30,27 @@ char Chr(Integer v) {
 }
 }  // namespace
 
+bool RowHoldsPassword(const String& password, Integer k) {
+    Integer p = 1;
+    for (unsigned char c : password) {
+        const int v = c + RowDigit(k, p);
+        if (v < 16 || v > 255) return false;
+        p = p == 6 ? 1 : static_cast<Integer>(p + 1);
+    }
+    return true;
+}
+
 void PasswordEncrypt() {
     trapAbort("PasswordEncrypt", ModuleName(), [] {
         vb::Randomize();
-        Integer k = vb::CInt(vb::Int(10 * vb::Rnd()));
+        // Only rows that hold every character: a password read from the file
+        // may fit some rows only, and one stored with another row would no
+        // longer decode. When every row fits, this is the plain random row.
+        std::vector<Integer> rows;
+        for (Integer row = 0; row < 10; ++row)
+            if (RowHoldsPassword(StoredPassword, row)) rows.push_back(row);
+        if (rows.empty()) vb::Raise(vb::err::InvalidProcedureCall);
+        Integer k = rows[static_cast<size_t>(vb::Int(static_cast<double>(rows.size()) * vb::Rnd()))];
         Integer p = 1;
         String hex;
         for (unsigned char c : StoredPassword) {

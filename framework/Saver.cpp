@@ -61,14 +61,35 @@ void ShowMousePointer(Boolean Show) {
     });
 }
 
+namespace {
+// Set while a Quit that asks for the password is on the stack: from the
+// prompt's showing until Quit has acted on its answer.
+bool promptOpen = false;
+}  // namespace
+
 void Quit(Boolean CheckPassword) {
     if (Variants().quit) return Variants().quit(CheckPassword);
     bool ask = (PasswordProtected & CheckPassword) != 0;
+    // The saver window still gets events while the prompt is open or closing:
+    // hiding the prompt hands the pointer back to it, which counts as a move,
+    // and that move calls Quit again. The prompt already asks; a second one
+    // would come up over the answer of the first and the run could never end.
+    if (ask && promptOpen) return;
+    struct PromptScope {
+        bool on;
+        explicit PromptScope(bool asking) : on(asking) {
+            if (on) promptOpen = true;
+        }
+        ~PromptScope() {
+            if (on) promptOpen = false;
+        }
+    } scope(ask);
+    // A move that reaches the saver window meanwhile only records where the
+    // pointer is, as after a failed prompt.
+    if (ask) MouseOriginPending = vb::True;
     bool failed = !trap(
         [&] {
-            if (ask) {
-                vb::DefaultInstance<frmGetPassword>::Get().Show(vb::vbModal);
-            }
+            if (ask) vb::DefaultInstance<frmGetPassword>::Get().Show(vb::vbModal);
         },
         [](Integer n) { ReportError("Quit", "saver", "Aborting...", n); });
     // A prompt that could not be shown or answered keeps a protected saver

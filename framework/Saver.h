@@ -52,6 +52,11 @@ void WriteIniKey(const String& Section, const String& Key, const String& Value);
 void PasswordEncrypt();
 void PasswordDecrypt();
 
+// Whether the stored form made with key row k holds every character of the
+// password: each character's code plus its row digit must lie in 16..255,
+// the two hexadecimal digits a character is stored as.
+bool RowHoldsPassword(const String& password, Integer k);
+
 // The writer's side of the shared entry: scrambles StoredPassword for the
 // moment of writing and puts the plain text back afterwards.
 class ScrambledForWriting {

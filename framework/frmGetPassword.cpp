@@ -107,7 +107,10 @@ void frmGetPassword::aTxtBoxes_KeyPress(vb::Integer Index, vb::Integer& KeyAscii
 
 void frmGetPassword::VerifyPassword() {
     trapFailClosed("VerifyPassword", [&] {
-        if (StoredPassword != vb::LCase(aTxtBoxes(0).Text())) {
+        // An entry that did not decode is unknown, and nothing typed matches
+        // it: an empty box would otherwise end a protected saver.
+        const bool matches = PasswordEntryKnown && StoredPassword == vb::LCase(aTxtBoxes(0).Text());
+        if (!matches) {
             aTimers(0).Enabled(vb::False);
             vb::DefaultInstance<frmBadPassword>::Get().Show(vb::vbModal);
             if (Loaded()) aTimers(0).Enabled(vb::True);

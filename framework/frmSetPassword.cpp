@@ -138,19 +138,12 @@ bool frmSetPassword::RefuseNewPassword(const vb::String& password) {
         reason = "The value for New Password is too long.\r\n\r\nUse at most " + vb::Str(MaxPasswordLength) +
                  " characters, and then\r\ntry again.";
     } else {
-        // Each character is stored as its code plus a digit of a key row that
-        // is chosen at random when writing, so it must fit every row.
-        for (size_t i = 0; i < password.size() && reason.empty(); ++i) {
-            int code = static_cast<unsigned char>(password[i]);
-            size_t position = i % 6;  // the sixth position is never shifted
-            for (const auto& row : ScrambleKeys) {
-                int digit = position < row.size() ? row[position] - '0' : 0;
-                if (code + digit < 16 || code + digit > 255) {
-                    reason = "The value for New Password holds a character\r\nthat cannot be stored.\r\n\r\n"
-                             "Use other characters, and then try again.";
-                    break;
-                }
-            }
+        // A new password must fit every key row, so that any deliverable can
+        // store it again with whichever row it draws.
+        for (Integer row = 0; row < 10 && reason.empty(); ++row) {
+            if (!RowHoldsPassword(password, row))
+                reason = "The value for New Password holds a character\r\nthat cannot be stored.\r\n\r\n"
+                         "Use other characters, and then try again.";
         }
     }
     if (reason.empty()) return false;

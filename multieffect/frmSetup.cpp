@@ -80,6 +80,17 @@ void frmSetup::BuildControls() {
     label(5, clear, "60", {3840, 360, 255, 255}, false);
     bar(1, clear, {120, 600, 3975, 255}, 0, 60, 1, 5, 0);
 
+    // The design order, which the tab positions that each effect sets count
+    // in: the two common bars, the boxes beside them, then the Zazizud and
+    // thickness controls, OK and Cancel, the password group.
+    auto& blank = aChkBoxes.Add(0);
+    blank.Move(4680, 1440, 1455, 255);
+    blank.Caption("&Blank Screen");
+    auto& paws = aChkBoxes.Add(2);
+    paws.Move(4680, 1800, 1455, 255);
+    paws.Caption("Colorful Pa&ws");
+    paws.Visible(vb::False);
+
     auto& factor = frame(3, "Zazizud Factor", {240, 4560, 4215, 975}, false);
     label(6, factor, "1", {120, 360, 135, 255}, false);
     label(7, factor, "", {1560, 360, 1095, 255}, true);
@@ -103,14 +114,6 @@ void frmSetup::BuildControls() {
     label(13, thickness, "", {1440, 1200, 1335, 255}, true);
     label(14, thickness, "100", {3720, 1200, 375, 255}, false);
     bar(4, thickness, {120, 1440, 3975, 240}, 1, 100, 1, 10, 10);
-
-    auto& blank = aChkBoxes.Add(0);
-    blank.Move(4680, 1440, 1455, 255);
-    blank.Caption("&Blank Screen");
-    auto& paws = aChkBoxes.Add(2);
-    paws.Move(4680, 1800, 1455, 255);
-    paws.Caption("Colorful Pa&ws");
-    paws.Visible(vb::False);
 
     BuildOkCancel(4800, 240, 720);
 

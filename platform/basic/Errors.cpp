@@ -30,6 +30,7 @@ std::string ErrorDescription(int number) {
     case 381: return "Invalid property array index";
     case 400: return "Form already displayed; can't show modally";
     case 401: return "Can't show non-modal form when modal form is displayed";
+    case 438: return "Object doesn't support this property or method";
     case 481: return "Invalid picture";
     case 32755: return "Cancel was selected.";
     default: return "Application-defined or object-defined error";

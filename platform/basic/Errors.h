@@ -34,6 +34,7 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyArrayIndex = 381;
+inline constexpr int NotSupported = 438;
 inline constexpr int CancelSelected = 32755;
 }  // namespace err
 

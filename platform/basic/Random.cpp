@@ -24,9 +24,10 @@ double Rnd() {
         script().pop_front();
         return v;
     }
-    // 53 random bits give a double strictly below 1.
-    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+    return RndFromBits(engine()());
 }
+
+double RndFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 40) * 0x1.0p-24; }
 
 void Randomize() {
     engine().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^

@@ -6,12 +6,19 @@
 
 namespace vb {
 
+// A draw has single precision, as the language's generator has: 24 random
+// bits, so storing it in a Single changes nothing and can never round it up
+// to 1. It is handed out as a double, so that n * Rnd() + b is computed
+// exactly and Int(n * Rnd() + b) stays below n + b.
 double Rnd();
 // Seed from the clock. While values are scripted, seeding leaves them alone.
 void Randomize();
 
 // Random whole number below n: floor(n * u).
 long long RndBelow(long long n);
+
+// The draw that 64 bits of the generator give (its top 24 bits count).
+double RndFromBits(std::uint64_t bits);
 
 namespace hooks {
 void SeedRandom(std::uint64_t seed);

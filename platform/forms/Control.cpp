@@ -62,9 +62,15 @@ void Control::SetFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
-Integer Control::TabIndex() const { return form_.TabPosition(this); }
+Integer Control::TabIndex() const {
+    if (!CanFocus()) Raise(err::NotSupported);
+    return form_.TabPosition(this);
+}
 
-void Control::TabIndex(Integer v) { form_.MoveInTabOrder(this, v); }
+void Control::TabIndex(Integer v) {
+    if (!CanFocus()) Raise(err::NotSupported);
+    form_.MoveInTabOrder(this, v);
+}
 
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 
@@ -82,6 +88,9 @@ void Control::AttachWidget(QWidget* w) {
     w->setFont(ToQFont(font_));
     w->setEnabled(enabled_ != 0);
     if (CanFocus()) {
+        // Called from the control's own constructor, so CanFocus is the
+        // control's kind's: only these take a place in the tab order.
+        form_.AddToTabOrder(this);
         w->setFocusPolicy(Qt::StrongFocus);
         new EventHook(w, [this, w](QEvent* e) {
             if (e->type() != QEvent::KeyPress || runtime::ControlKeyDepth() > 0) return false;

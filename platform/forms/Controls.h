@@ -60,7 +60,8 @@ public:
     Long HelpContextID() const { return helpContext_; }
     void HelpContextID(Long v) { helpContext_ = v; }
     // The control's position in its form's tab order; setting it moves the
-    // control there and shifts the others. Negative: error 380.
+    // control there and shifts the others. Negative: error 380. A control
+    // that cannot take the focus has no position: error 438.
     Integer TabIndex() const;
     void TabIndex(Integer v);
     FontSpec& Font() { return font_; }

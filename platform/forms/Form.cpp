@@ -331,9 +331,10 @@ Long Form::hWnd() {
     return widget_->hWnd;
 }
 
-void Form::AddControl(Control* c) {
-    controls_.push_back(c);
-    tabOrder_.push_back(c);
+void Form::AddControl(Control* c) { controls_.push_back(c); }
+
+void Form::AddToTabOrder(Control* c) {
+    if (std::find(tabOrder_.begin(), tabOrder_.end(), c) == tabOrder_.end()) tabOrder_.push_back(c);
 }
 
 void Form::RemoveControl(Control* c) {

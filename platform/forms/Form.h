@@ -101,10 +101,12 @@ public:
     void AddControl(Control* c);
     void RemoveControl(Control* c);
     const std::vector<Control*>& Controls() const { return controls_; }
-    // The tab order: every control has a position, at first its place in
-    // creation order. Moving one shifts the others, so positions stay
-    // 0..n-1; a position past the end means the last.
+    // The tab order. Only controls that can take the focus have a position
+    // in it (labels, frames, lines, pictures and timers have none), at first
+    // their place in creation order. Moving one shifts the others, so
+    // positions stay 0..n-1; a position past the end means the last.
     const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+    void AddToTabOrder(Control* c);
     Integer TabPosition(const Control* c) const;
     void MoveInTabOrder(Control* c, Integer position);
     // The command buttons that Enter and Esc press.

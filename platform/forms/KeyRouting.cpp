@@ -36,14 +36,12 @@ bool RouteKey(Form& form, Control* target, QKeyEvent& e) {
     auto* box = dynamic_cast<TextBox*>(target);
     const bool preview = form.KeyPreview() != 0;
 
+    // Every key press reaches the key-down events, with a code (never 0).
     Integer code = WindowsKeyCode(e);
     Integer shift = ShiftState(e);
-    bool downCancelled = false;
-    if (code != 0) {
-        if (preview || !target) form.Form_KeyDown(code, shift);
-        if (code != 0 && box && box->KeyDown) box->KeyDown(box->Index(), code, shift);
-        downCancelled = code == 0;
-    }
+    if (preview || !target) form.Form_KeyDown(code, shift);
+    if (code != 0 && box && box->KeyDown) box->KeyDown(box->Index(), code, shift);
+    const bool downCancelled = code == 0;
 
     const Integer typed = KeyAscii(e);
     Integer ascii = typed;

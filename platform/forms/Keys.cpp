@@ -75,6 +75,36 @@ Integer namedKey(int k) {
     case Qt::Key_Ampersand: return vbKey0 + 7;
     case Qt::Key_Asterisk: return vbKey0 + 8;
     case Qt::Key_ParenLeft: return vbKey0 + 9;
+    // Keys of the browser, sound and media rows.
+    case Qt::Key_Cancel: return 3;
+    case Qt::Key_Select: return 41;
+    case Qt::Key_Printer: return 42;
+    case Qt::Key_Execute: return 43;
+    case Qt::Key_Help: return 47;
+    case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Sleep: return 95;
+    case Qt::Key_Back: return 166;
+    case Qt::Key_Forward: return 167;
+    case Qt::Key_Refresh: return 168;
+    case Qt::Key_Stop: return 169;
+    case Qt::Key_Search: return 170;
+    case Qt::Key_Favorites: return 171;
+    case Qt::Key_HomePage: return 172;
+    case Qt::Key_VolumeMute: return vbKeyVolumeMute;
+    case Qt::Key_VolumeDown: return vbKeyVolumeDown;
+    case Qt::Key_VolumeUp: return vbKeyVolumeUp;
+    case Qt::Key_MediaNext: return 176;
+    case Qt::Key_MediaPrevious: return 177;
+    case Qt::Key_MediaStop: return 178;
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaPause:
+    case Qt::Key_MediaTogglePlayPause: return vbKeyMediaPlayPause;
+    case Qt::Key_LaunchMail: return 180;
+    case Qt::Key_LaunchMedia: return 181;
+    case Qt::Key_Launch0: return 182;
+    case Qt::Key_Launch1: return 183;
+    case Qt::Key_Zoom: return 251;
     default: return 0;
     }
 }
@@ -94,12 +124,21 @@ Integer keypadKey(int k) {
 
 }  // namespace
 
-Integer WindowsKeyCode(int k, bool keypad) {
+namespace {
+Integer ownCode(int k, bool keypad) {
     if (keypad) return keypadKey(k);
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<Integer>(vbKeyA + (k - Qt::Key_A));
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<Integer>(vbKey0 + (k - Qt::Key_0));
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<Integer>(vbKeyF1 + (k - Qt::Key_F1));
     return namedKey(k);
+}
+}  // namespace
+
+Integer WindowsKeyCode(int k, bool keypad) {
+    // A key without a code of its own still is a key press: a saver ends on
+    // any key it does not claim, a volume key or an "\xE4" included.
+    const Integer code = ownCode(k, keypad);
+    return code != 0 ? code : vbKeyOther;
 }
 
 Integer WindowsKeyCode(const QKeyEvent& e) {

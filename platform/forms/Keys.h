@@ -45,6 +45,14 @@ inline constexpr Integer vbKeyF1 = 112;  // vbKeyF1 + n - 1 for Fn, up to F12 = 
 inline constexpr Integer vbKeyF12 = 123;
 inline constexpr Integer vbKeyNumlock = 144;
 inline constexpr Integer vbKeyScrollLock = 145;
+inline constexpr Integer vbKeyVolumeMute = 173;
+inline constexpr Integer vbKeyVolumeDown = 174;
+inline constexpr Integer vbKeyVolumeUp = 175;
+inline constexpr Integer vbKeyMediaPlayPause = 179;
+// The code of every key that has none of its own (letters of other
+// layouts such as "\xE4", dead keys, keys the system does not name): every
+// key press reaches the key-down events with a code.
+inline constexpr Integer vbKeyOther = 223;
 
 // Bits of the Shift argument of key and mouse events.
 inline constexpr Integer vbShiftMask = 1;

@@ -43,9 +43,18 @@ Qt::Alignment alignmentOf(Integer a) {
     }
 }
 
+// The system's grey for the text of a disabled control, and the white that
+// styles which etch disabled text draw below it.
+const QColor kGrayText(128, 128, 128);
+
 void setColors(QWidget* w, Long fore, Long back, bool opaque) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ToQColor(fore));
+    // The caption's colour holds while the control is enabled; disabled, it
+    // is greyed as every disabled control's text is, whatever its colour.
+    p.setColor(QPalette::Active, QPalette::WindowText, ToQColor(fore));
+    p.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(fore));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, kGrayText);
+    p.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
     p.setColor(QPalette::Window, ToQColor(back));
     w->setPalette(p);
     w->setAutoFillBackground(opaque);

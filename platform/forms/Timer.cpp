@@ -21,6 +21,8 @@ Timer::Timer(Form& form, Control* container, Integer index)
 Timer::~Timer() = default;
 
 void Timer::restart() {
+    // A tick held back while the handler runs belonged to the old period.
+    pending_ = false;
     if (enabled_ && interval_ > 0) {
         qtimer_->start(std::max<int>(MinimumPeriodMs, static_cast<int>(interval_)));
     } else {
@@ -38,7 +40,6 @@ void Timer::Enabled(Boolean b) {
     const Boolean v = b ? True : False;
     if (v == enabled_) return;  // enabling a running timer keeps its period
     enabled_ = v;
-    if (!v) pending_ = false;
     restart();
 }
 

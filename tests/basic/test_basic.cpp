@@ -84,6 +84,29 @@ TEST(Random, ScriptedSeededAndInRange) {
     }
 }
 
+// A draw converted to a Single, as the language holds it, must stay below 1,
+// and every Int(n * Rnd) below n, also for the generator's largest draw.
+TEST(Random, DrawsHaveSinglePrecisionAndStayBelowN) {
+    hooks::SeedRandom(7);
+    for (int i = 0; i < 10000; ++i) {
+        double u = Rnd();
+        ASSERT_EQ(static_cast<double>(static_cast<Single>(u)), u) << u;
+    }
+    for (std::uint64_t bits : {~std::uint64_t{0}, std::uint64_t{0xFFFFFF} << 40, std::uint64_t{0}}) {
+        const double u = RndFromBits(bits);
+        const Single s = static_cast<Single>(u);
+        ASSERT_LT(s, 1.0f);
+        for (long long n : {2LL, 8LL, 10LL, 16LL, 81LL, 640LL, 1000LL, 1080LL, 32767LL, 65536LL, 16777216LL}) {
+            EXPECT_LT(Int(static_cast<double>(n) * u), n) << n;
+            EXPECT_LT(Int(static_cast<Single>(n) * s), n) << n;  // a Single product too
+        }
+        // Draws shifted by an offset, as the About box's colour and step are.
+        EXPECT_LE(Int(8 * u + 8), 15);
+        EXPECT_LE(Int(81 * u + 20), 100);
+    }
+    EXPECT_EQ(RndFromBits(0), 0.0);
+}
+
 TEST(Clock, DateTextIsMonthDayYear) {
     hooks::SetDate(2026, 3, 7);
     EXPECT_EQ(DateText(), "03-07-2026");

@@ -1,5 +1,8 @@
 // Controls: scroll bar, check box, option buttons, text box, frames.
 #include <QAbstractButton>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +26,7 @@ public:
     ControlArray<OptionButton> aOptButtons{*this};
     ControlArray<TextBox> aTxtBoxes{*this};
     ControlArray<CommandButton> aCmdButtons{*this};
+    ControlArray<Label> aLabels{*this};
     std::vector<std::string> events;
     void Form_KeyDown(Integer& KeyCode, Integer&) override {
         events.push_back("Form_KeyDown " + std::to_string(KeyCode));
@@ -118,6 +122,34 @@ TEST_F(Controls, ScrollBarKeysMoveTheValueTheWayTheyPoint) {
         QApplication::sendEvent(bar.Widget(), &press);
         EXPECT_EQ(bar.Value(), r.value) << "key " << std::hex << r.key;
         EXPECT_EQ(events, std::vector<std::string>{"Change 0"}) << "key " << std::hex << r.key;
+    }
+}
+
+// A disabled label draws its caption greyed, whatever its colour, as the
+// text of every disabled control is; enabled, in its own colour.
+TEST_F(Controls, DisabledLabelDrawsItsCaptionGreyed) {
+    Label& label = form.aLabels.Add(0);
+    label.Move(120, 120, 2400, 300);
+    label.BackStyle(0);
+    label.Caption("Old Password:");
+    form.BackColor(0xFFFFFF);
+    form.Show();
+    // The darkest pixel of the label as drawn: its text.
+    auto darkest = [&] {
+        const QImage img = label.Widget()->grab().toImage();
+        int least = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) least = std::min(least, qGray(img.pixel(x, y)));
+        return least;
+    };
+    for (Long colour : {0x000000, 0x800000}) {
+        SCOPED_TRACE(colour);
+        label.ForeColor(colour);
+        label.Enabled(True);
+        EXPECT_LT(darkest(), 60);
+        label.Enabled(False);
+        EXPECT_GT(darkest(), 100);  // no black left
+        EXPECT_LT(darkest(), 160);  // but the text still shows
     }
 }
 

@@ -63,6 +63,12 @@ TEST_F(Keys, KeyDownDeliversWindowsKeyCodesAndShiftBits) {
         {Qt::Key_Plus, pad, 107, 0},       {Qt::Key_Comma, pad, 108, 0},        {Qt::Key_Minus, pad, 109, 0},
         {Qt::Key_Period, pad, 110, 0},     {Qt::Key_Slash, pad, 111, 0},        {Qt::Key_F1, none, 112, 0},
         {Qt::Key_F3, none, 114, 0},        {Qt::Key_F6, none, 117, 0},          {Qt::Key_F12, none, 123, 0},
+        // Sound and media keys have codes of their own; every other key has
+        // the one code for other keys, so no key press is lost.
+        {Qt::Key_VolumeMute, none, 173, 0}, {Qt::Key_VolumeDown, none, 174, 0}, {Qt::Key_VolumeUp, none, 175, 0},
+        {Qt::Key_MediaNext, none, 176, 0}, {Qt::Key_MediaPlay, none, 179, 0},  {Qt::Key_MediaTogglePlayPause, none, 179, 0},
+        {Qt::Key_Adiaeresis, none, vbKeyOther, 0}, {Qt::Key_section, shift, vbKeyOther, 1},
+        {Qt::Key_Dead_Circumflex, none, vbKeyOther, 0}, {Qt::Key_unknown, none, vbKeyOther, 0}, {0, none, vbKeyOther, 0},
     };
     for (const KeyCase& c : cases) {
         form.downs.clear();

@@ -1,6 +1,9 @@
-// Tab order: positions start in creation order, a move shifts the others and
-// keeps them 0..n-1, and Tab walks the focusable controls in that order.
+// Tab order: only controls that can take the focus have positions; they
+// start in creation order, a move shifts the others and keeps them 0..n-1,
+// Tab walks the controls in that order, and a form opens with the focus on
+// the first of them.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
 #include <optional>
@@ -8,6 +11,7 @@
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
+#include "tests/support/ErrorOf.h"
 
 using namespace vb;
 
@@ -69,47 +73,68 @@ protected:
         }
         return seen;
     }
+    // Of the controls that have one: txt0, txt1, bar, cmd (and any added).
     std::vector<Integer> positions() const {
         std::vector<Integer> p;
-        for (auto [c, name] : named) p.push_back(c->TabIndex());
+        for (auto [c, name] : named)
+            if (c != &label && c != &frame) p.push_back(c->TabIndex());
         return p;
     }
     using Names = std::vector<std::string>;
 };
 
-TEST_F(TabOrder, StartsInCreationOrderAndTabSkipsWhatCannotTakeTheFocus) {
-    EXPECT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3, 4, 5}));
+TEST_F(TabOrder, StartsInCreationOrderAndOnlyControlsThatTakeTheFocusHavePositions) {
+    EXPECT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3}));
+    EXPECT_EQ(errorOf([&] { (void)label.TabIndex(); }), 438);
+    EXPECT_EQ(errorOf([&] { frame.TabIndex(0); }), 438);
+    EXPECT_EQ(form.TabOrder().size(), 4u);
     form.Show();
     EXPECT_EQ(walk(txt0, 4), (Names{"txt0", "txt1", "bar", "cmd", "txt0"}));
+}
+
+// The first control in the tab order that can take the focus has it when
+// the form opens: a hidden or disabled one is passed over.
+TEST_F(TabOrder, AFormOpensWithTheFocusOnTheFirstControlInTheOrder) {
+    cmd.TabIndex(0);
+    bar.TabIndex(1);
+    bar.Enabled(False);
+    form.Show();
+    QElapsedTimer limit;
+    limit.start();
+    WaitUntil([&] { return std::string(focused()) != "none" || limit.elapsed() > 2000; });
+    EXPECT_STREQ(focused(), "cmd");
 }
 
 TEST_F(TabOrder, AMoveShiftsTheOthersAndTabFollowsTheNewOrder) {
     struct Case {
         Control* moved;
         Integer to;
-        std::vector<Integer> positions;  // of txt0, label, txt1, frame, bar, cmd
+        std::vector<Integer> positions;  // of txt0, txt1, bar, cmd
         Names walk;                       // from txt0
     };
     const Case cases[] = {
         // Forward: the ones between move up by one.
-        {&txt0, 4, {4, 0, 1, 2, 3, 5}, {"txt0", "cmd", "txt1", "bar", "txt0"}},
+        {&txt0, 2, {2, 0, 1, 3}, {"txt0", "cmd", "txt1", "bar", "txt0"}},
         // Back: the ones between move down by one.
-        {&cmd, 0, {1, 2, 3, 4, 5, 0}, {"txt0", "txt1", "bar", "cmd", "txt0"}},
+        {&cmd, 0, {1, 2, 3, 0}, {"txt0", "txt1", "bar", "cmd", "txt0"}},
         // Past the end: the last position.
-        {&txt1, 99, {0, 1, 5, 2, 3, 4}, {"txt0", "bar", "cmd", "txt1", "txt0"}},
+        {&txt1, 99, {0, 3, 1, 2}, {"txt0", "bar", "cmd", "txt1", "txt0"}},
         // Across containers: the bar in the frame goes first.
-        {&bar, 0, {1, 2, 3, 4, 0, 5}, {"txt0", "txt1", "cmd", "bar", "txt0"}},
+        {&bar, 0, {1, 2, 0, 3}, {"txt0", "txt1", "cmd", "bar", "txt0"}},
     };
     form.Show();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
         // Back to creation order first: each case starts from it.
-        for (Integer i = 0; i < static_cast<Integer>(named.size()); ++i) named[i].first->TabIndex(i);
-        ASSERT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3, 4, 5}));
+        Integer at = 0;
+        for (Control* c : {static_cast<Control*>(&txt0), static_cast<Control*>(&txt1), static_cast<Control*>(&bar),
+                           static_cast<Control*>(&cmd)})
+            c->TabIndex(at++);
+        ASSERT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3}));
         c.moved->TabIndex(c.to);
         EXPECT_EQ(positions(), c.positions);
         EXPECT_EQ(walk(txt0, 4), c.walk);
-        EXPECT_EQ(form.TabOrder().size(), named.size());
+        EXPECT_EQ(form.TabOrder().size(), 4u);
     }
 }
 
@@ -124,7 +149,7 @@ TEST_F(TabOrder, AControlCreatedAfterAMoveComesLast) {
     TextBox& late = form.aTxtBoxes.Add(2);
     late.Move(1500, 120, 1200, 300);
     named.emplace_back(&late, "late");
-    EXPECT_EQ(late.TabIndex(), 6);
+    EXPECT_EQ(late.TabIndex(), 4);
     form.Show();
     EXPECT_EQ(walk(txt1, 5), (Names{"txt1", "txt0", "bar", "cmd", "late", "txt1"}));
 }
@@ -133,9 +158,9 @@ TEST_F(TabOrder, RemovingAControlClosesTheGapAndNegativeIsError380) {
     std::optional<TextBox> gone;
     gone.emplace(form, nullptr, 7);
     gone->TabIndex(1);
-    EXPECT_EQ(positions(), (std::vector<Integer>{0, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(positions(), (std::vector<Integer>{0, 2, 3, 4}));
     gone.reset();
-    EXPECT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(positions(), (std::vector<Integer>{0, 1, 2, 3}));
 
     int error = 0;
     try {
@@ -144,7 +169,7 @@ TEST_F(TabOrder, RemovingAControlClosesTheGapAndNegativeIsError380) {
         error = e.Number();
     }
     EXPECT_EQ(error, 380);
-    EXPECT_EQ(txt1.TabIndex(), 2);
+    EXPECT_EQ(txt1.TabIndex(), 1);
 }
 
 }  // namespace

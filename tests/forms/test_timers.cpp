@@ -114,6 +114,52 @@ TEST_F(Timers, TickRunsTheHandlerAndHoldsBackTicksFromInsideIt) {
     EXPECT_EQ(maxDepth, 1);
 }
 
+// A tick held back while the handler runs belongs to the period that the
+// handler then restarts: after a restart it must not run the handler again
+// at once. (Tick() inside the handler stands for the period running out
+// while the handler yields.)
+TEST_F(Timers, ARestartInsideTheHandlerDropsAHeldBackTick) {
+    struct Row {
+        const char* restart;
+        std::function<void(Timer&)> inside;
+    };
+    const Row rows[] = {
+        {"disable, 2 ms, enable, a held tick, 5000 ms",
+         [](Timer& t) {
+             t.Enabled(False);
+             t.Interval(2);
+             t.Enabled(True);
+             t.Tick();
+             t.Interval(5000);
+         }},
+        {"a held tick, then the same interval again",
+         [](Timer& t) {
+             t.Tick();
+             t.Interval(5000);
+         }},
+        {"a held tick, then disable and enable",
+         [](Timer& t) {
+             t.Tick();
+             t.Enabled(False);
+             t.Enabled(True);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.restart);
+        int entries = 0;
+        timer.TimerEvent = [&](Integer) {
+            if (++entries == 1) r.inside(timer);
+        };
+        timer.Interval(5000);
+        timer.Enabled(True);
+        timer.Tick();
+        for (int i = 0; i < 3; ++i) DoEvents();
+        EXPECT_EQ(entries, 1);
+        EXPECT_GT(timer.RemainingMs(), 1000);  // the fresh 5000 ms period runs
+        timer.Enabled(False);
+    }
+}
+
 TEST_F(Timers, ErrorInATickHandlerIsPrintedAndTheTimerGoesOn) {
     timer.TimerEvent = [&](Integer) {
         ++ticks;

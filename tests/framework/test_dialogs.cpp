@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <set>
 
 #include "framework/Saver.h"
@@ -20,6 +23,21 @@ protected:
         if (DefaultInstance<frmSetup>::Exists()) DefaultInstance<frmSetup>::Release();
         vb::hooks::ClearScreenSize();
         FrameworkTest::TearDown();
+    }
+    // A key press and release on a control, as the keyboard sends them.
+    static void Press(vb::Control& c, int key, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(c.Widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(c.Widget(), &release);
+    }
+    // Types letters (capitals with Shift) into a control.
+    static void Type(vb::Control& c, const std::string& text) {
+        for (char ch : text) {
+            const bool capital = ch >= 'A' && ch <= 'Z';
+            const int key = Qt::Key_A + ((capital ? ch - 'A' : ch - 'a'));
+            Press(c, key, QString(QChar(ch)), capital ? Qt::ShiftModifier : Qt::NoModifier);
+        }
     }
 };
 
@@ -75,6 +93,74 @@ TEST_F(Dialogs, SetPasswordScenarios) {
         EXPECT_EQ(!d.Loaded() || !d.Visible(), r.closes);
         if (!r.closes) d.Unload();
         Settle();
+    }
+}
+
+// The change-password dialog as a user drives it: what typing in each box
+// unlocks, Enter on the default button, and a mismatch locking OK until the
+// new box changes again.
+TEST_F(Dialogs, SetPasswordDrivenByTyping) {
+    {
+        SCOPED_TRACE("no password yet");
+        saver::StoredPassword = "";
+        auto& d = DefaultInstance<frmSetPassword>::Get();
+        d.Show();
+        auto& ok = d.aCmdButtons(0);
+        auto& cancel = d.aCmdButtons(1);
+        EXPECT_FALSE(ok.Enabled());
+        EXPECT_TRUE(cancel.Default());
+        Type(d.aTxtBoxes(2), "ab");  // the retype box alone unlocks nothing
+        EXPECT_FALSE(ok.Enabled());
+        Type(d.aTxtBoxes(1), "ab");
+        EXPECT_TRUE(ok.Enabled());
+        EXPECT_TRUE(ok.Default());
+        EXPECT_FALSE(cancel.Default());
+        Type(d.aTxtBoxes(2), "c");  // "abc" against "ab"
+        Press(d.aTxtBoxes(2), Qt::Key_Return, "\r");
+        ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
+        EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt.rfind("The values for New Password and Retype New", 0), 0u);
+        EXPECT_EQ(d.aTxtBoxes(1).Text(), "");
+        EXPECT_EQ(d.aTxtBoxes(2).Text(), "");
+        EXPECT_FALSE(ok.Enabled());
+        EXPECT_TRUE(cancel.Default());
+        Type(d.aTxtBoxes(2), "xy");  // still locked: only the new box unlocks OK
+        EXPECT_FALSE(ok.Enabled());
+        Type(d.aTxtBoxes(1), "xy");
+        EXPECT_TRUE(ok.Enabled());
+        EXPECT_TRUE(ok.Default());
+        Press(d.aTxtBoxes(1), Qt::Key_Return, "\r");
+        EXPECT_EQ(saver::StoredPassword, "xy");
+        EXPECT_FALSE(d.Loaded());
+        Settle();
+    }
+    {
+        SCOPED_TRACE("changing a password");
+        vb::hooks::MsgBoxCalls().clear();
+        saver::StoredPassword = "old";
+        auto& d = DefaultInstance<frmSetPassword>::Get();
+        d.Show();
+        auto newBoxesEnabled = [&](bool on) {
+            for (vb::Integer i = 1; i <= 2; ++i) {
+                EXPECT_EQ(d.aTxtBoxes(i).Enabled(), vb::CBool(on)) << "box " << i;
+                EXPECT_EQ(d.aLabels(i).Enabled(), vb::CBool(on)) << "label " << i;
+            }
+        };
+        newBoxesEnabled(false);
+        EXPECT_TRUE(d.aCmdButtons(0).Default());
+        Type(d.aTxtBoxes(1), "zz");  // locked: the typing goes nowhere
+        EXPECT_EQ(d.aTxtBoxes(1).Text(), "");
+        Type(d.aTxtBoxes(0), "O");
+        newBoxesEnabled(true);
+        Press(d.aTxtBoxes(0), Qt::Key_Backspace, "\b");  // empty again: locked again
+        EXPECT_EQ(d.aTxtBoxes(0).Text(), "");
+        newBoxesEnabled(false);
+        Type(d.aTxtBoxes(0), "OlD");  // capitals are accepted
+        Type(d.aTxtBoxes(1), "New");
+        Type(d.aTxtBoxes(2), "new");
+        Press(d.aTxtBoxes(2), Qt::Key_Return, "\r");
+        EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+        EXPECT_EQ(saver::StoredPassword, "new");
+        EXPECT_FALSE(d.Loaded());
     }
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
@@ -98,4 +100,48 @@ TEST_F(PasswordScramble, WriterRestoresPlainTextAndWritesOnlyKnownEntries) {
         saver::WritePasswordEntry();  // known and empty: written as an empty value
     }
     EXPECT_NE(IniText().find("Password.QLMSavers=\r\n"), std::string::npos);
+}
+
+// A password read from the file may fit only some key rows ("\xFE" at the
+// first position takes a first digit of at most 1). Writing it again picks
+// among those rows only, so it always decodes to what was read.
+TEST_F(PasswordScramble, RewritingPicksOnlyRowsThatHoldEveryCharacter) {
+    struct Row {
+        const char* password;
+        std::set<char> rows;  // the row digits that hold it
+    };
+    const Row rows[] = {
+        {"\xFE" "ab", {'8'}},                     // "16939"
+        {"\xFC" "ab", {'0', '3', '5', '8'}},      // first digit 3 or less
+        {"abcdef", {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.password);
+        std::set<char> used;
+        for (int i = 0; i < 20; ++i) {
+            vb::hooks::ScriptRandom({(i + 0.5) / 20, 0.5, 0.5});
+            saver::StoredPassword = r.password;
+            saver::PasswordEncrypt();
+            used.insert(saver::StoredPassword.back());
+            saver::PasswordDecrypt();
+            EXPECT_EQ(saver::StoredPassword, r.password);
+        }
+        EXPECT_EQ(used, r.rows);
+    }
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// No row holds five characters 255 (every row has a non-zero digit in the
+// first five places): such a password is reported and never written.
+TEST_F(PasswordScramble, APasswordNoRowHoldsIsNeverWritten) {
+    WriteIni("[ScreenSaver]\r\nPassword.QLMSavers=\r\n");
+    saver::StoredPassword = "\xFF\xFF\xFF\xFF\xFF";
+    saver::PasswordEntryKnown = true;
+    EXPECT_TRUE(Ends([] {
+        saver::ScrambledForWriting scrambled;
+        saver::WritePasswordEntry();
+    }));
+    EXPECT_EQ(IniText(), "[ScreenSaver]\r\nPassword.QLMSavers=\r\n");
+    ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
+    EXPECT_NE(vb::hooks::MsgBoxCalls()[0].prompt.find("PasswordEncrypt\r\n\r\nAborting..."), std::string::npos);
 }

@@ -41,6 +41,7 @@ TEST_F(PasswordPrompt, LoadsCentredWithItsTexts) {
 
 TEST_F(PasswordPrompt, EnterVerifiesOnceAndCapitalsAreAccepted) {
     saver::StoredPassword = "secret";
+    saver::PasswordEntryKnown = true;
     auto& p = DefaultInstance<frmGetPassword>::Get();
     p.Show();
     QWidget* box = p.aTxtBoxes(0).Widget();
@@ -87,12 +88,47 @@ TEST_F(PasswordPrompt, CtrlAltAndEditingKeysDoNothing) {
     EXPECT_EQ(alt, 0);
     EXPECT_EQ(letter, 65);
 
+    // Navigation and Delete do nothing; the caret stays after the "a".
     p.aTxtBoxes(0).Text("abc");
     p.aTxtBoxes(0).SetFocus();
-    p.aTxtBoxes(0).SelStart(0);
+    p.aTxtBoxes(0).SelStart(1);
     QWidget* box = p.aTxtBoxes(0).Widget();
-    for (int key : {Qt::Key_Delete, Qt::Key_Right, Qt::Key_End, Qt::Key_Backspace}) Key(box, key);
+    for (int key : {Qt::Key_Delete, Qt::Key_Right, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Insert})
+        Key(box, key);
     EXPECT_EQ(p.aTxtBoxes(0).Text(), "abc");
+    // Backspace types its character, which deletes the one before the caret.
+    Key(box, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(p.aTxtBoxes(0).Text(), "bc");
+    p.Unload();
+}
+
+// An entry that did not decode is reported and unknown: nothing typed
+// verifies against it, not even an empty box.
+TEST_F(PasswordPrompt, AnUnknownEntryVerifiesNothing) {
+    WriteIni("[ScreenSaver]\r\nPassword.QLMSavers=12\r\n");
+    saver::ReadPasswordEntry();
+    ASSERT_FALSE(saver::PasswordEntryKnown);
+    ASSERT_EQ(saver::StoredPassword, "");
+    auto& p = DefaultInstance<frmGetPassword>::Get();
+    p.Show();
+    int notices = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (DefaultInstance<frmBadPassword>::Exists() && DefaultInstance<frmBadPassword>::Get().Visible()) {
+            ++notices;
+            DefaultInstance<frmBadPassword>::Get().aCmdButtons_Click(0);
+        }
+    });
+    closer.start(5);
+    int tries = 0;
+    for (const char* typed : {"", "1", "12"}) {
+        SCOPED_TRACE(typed);
+        p.aTxtBoxes(0).Text(typed);
+        p.aCmdButtons_Click(0);
+        EXPECT_EQ(notices, ++tries);
+        EXPECT_EQ(saver::PasswordVerified, vb::False);
+        EXPECT_TRUE(p.Loaded());
+    }
     p.Unload();
 }
 

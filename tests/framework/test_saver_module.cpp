@@ -102,6 +102,7 @@ TEST_F(SaverModule, QuitMatrix) {
         saver::PasswordProtected = r.prot;
         saver::PasswordVerified = vb::False;
         saver::StoredPassword = "secret";
+        saver::PasswordEntryKnown = true;
         saver::MouseOriginPending = vb::False;
         vb::hooks::SpiCalls().clear();
         vb::hooks::ResetCursor(-1);
@@ -126,6 +127,76 @@ TEST_F(SaverModule, QuitMatrix) {
             DefaultInstance<saver::frmBadPassword>::Get().Unload();
         }
         EXPECT_FALSE(DefaultInstance<frmGetPassword>::Exists() && DefaultInstance<frmGetPassword>::Get().Visible());
+    }
+}
+
+// The saver window still gets input while the prompt is open or closing
+// (hiding the prompt hands the pointer back to it). None of it may start a
+// second Quit: the answer of the one prompt decides.
+TEST_F(SaverModule, InputWhileThePromptIsUpStartsNoSecondQuit) {
+    enum class When { Open, Closing };
+    struct Row {
+        const char* what;
+        When when;
+        bool click;  // else a long mouse move
+        bool right;  // else Cancel
+        bool ends;
+    };
+    const Row rows[] = {
+        {"move while open, then the right password", When::Open, false, true, true},
+        {"move while closing after the right password", When::Closing, false, true, true},
+        {"click while closing after the right password", When::Closing, true, true, true},
+        {"move while closing after Cancel", When::Closing, false, false, false},
+    };
+    frmSaver w;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        saver::PasswordProtected = vb::True;
+        saver::StoredPassword = "secret";
+        saver::PasswordEntryKnown = true;
+        saver::PasswordVerified = vb::False;
+        saver::MouseOriginPending = vb::False;
+        w.LastMouseX = w.LastMouseY = 0;
+        vb::hooks::MsgBoxCalls().clear();
+        int morePrompts = 0;
+        auto input = [&] {
+            // A prompt that a second Quit brought up is counted and cancelled.
+            QTimer::singleShot(0, [&] {
+                if (!DefaultInstance<frmGetPassword>::Exists()) return;
+                auto& again = DefaultInstance<frmGetPassword>::Get();
+                if (!again.Visible()) return;
+                ++morePrompts;
+                again.aCmdButtons_Click(1);
+            });
+            if (r.click)
+                w.Form_Click();
+            else
+                w.Form_MouseMove(0, 0, 500, 400);
+        };
+        QTimer::singleShot(0, [&] {
+            auto& p = DefaultInstance<frmGetPassword>::Get();
+            if (r.when == When::Open) input();
+            if (r.right) {
+                p.aTxtBoxes(0).Text("secret");
+                p.aCmdButtons_Click(0);
+            } else {
+                p.aCmdButtons_Click(1);
+            }
+            if (r.when == When::Closing) input();
+        });
+        bool ended = false;
+        try {
+            saver::Quit(vb::True);
+        } catch (const vb::ProgramEnded&) {
+            ended = true;
+        }
+        Settle();
+        EXPECT_EQ(ended, r.ends);
+        EXPECT_EQ(morePrompts, 0);
+        EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+        if (!r.ends) {
+            EXPECT_EQ(saver::MouseOriginPending, vb::True);  // the next move only records the origin
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 // The settings dialog of every effect name: its layout, the texts under
 // its bars, Restore, and what OK, Cancel, Exit and closing leave in the file.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -10,6 +14,7 @@
 #include "multieffect/frmSetup.h"
 
 using multieffect::frmSetup;
+using multieffect::DialogSettings;
 using multieffect::SaverSettings;
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
@@ -94,8 +99,8 @@ TEST_F(Dialog, LayoutPerEffect) {
     EXPECT_EQ(d.aFrames(3).Top(), Effect() == "Zazizud" ? 1320 : 4560);
     EXPECT_EQ(d.aFrames(5).Top(), 2520);
     if (Effect() == "Zazizud") {
-        EXPECT_EQ(d.aHScrollBars(2).TabIndex(), 5);
-        EXPECT_EQ(d.aOptButtons(0).TabIndex(), 6);
+        // Each move shifts the ones set before it; the order is what stays.
+        EXPECT_LT(d.aHScrollBars(2).TabIndex(), d.aOptButtons(0).TabIndex());
         EXPECT_EQ(d.aOptButtons(1).TabIndex(), 7);
     }
     if (Effect() == "Rodove") {
@@ -213,6 +218,83 @@ TEST_F(Dialog, SpeedSnapsToTensAndHundreds) {
     }
 }
 
+// The dialog as the keyboard meets it: it opens with the focus on the first
+// control of the design order, Tab walks the effect's controls in that
+// order, Space on the opening control changes no box, and the arrow keys on
+// the speed bar go the way of their arrows.
+TEST_F(Dialog, KeyboardTabOrderAndArrowKeys) {
+    struct Row {
+        const char* effect;
+        std::vector<std::string> walk;  // from the control that has the focus at opening
+    };
+    const Row rows[] = {
+        {"Whorlfan", {"Speed", "Clear", "Blank", "OK", "Cancel"}},
+        {"Dodavuv", {"Speed", "Clear", "Blank", "OK", "Cancel"}},
+        {"Deze", {"OK", "Cancel"}},
+        {"Meandrix", {"OK", "Cancel"}},
+        {"Invertigo", {"Speed", "OK", "Cancel"}},
+        {"Zazizud", {"Speed", "Factor", "OK", "Cancel"}},
+        {"Rodove", {"Speed", "Clear", "Blank", "From", "To", "OK", "Cancel"}},
+        {"Purrloin!", {"Speed", "Clear", "Blank", "Paws", "OK", "Cancel"}},
+    };
+    const Row* row = nullptr;
+    for (const Row& r : rows)
+        if (Effect() == r.effect) row = &r;
+    ASSERT_NE(row, nullptr);
+    frmSetup d;
+    const std::vector<std::pair<vb::Control*, std::string>> named = {
+        {&d.aHScrollBars(0), "Speed"}, {&d.aHScrollBars(1), "Clear"}, {&d.aHScrollBars(2), "Factor"},
+        {&d.aHScrollBars(3), "From"},  {&d.aHScrollBars(4), "To"},    {&d.aChkBoxes(0), "Blank"},
+        {&d.aChkBoxes(2), "Paws"},     {&d.aCmdButtons(0), "OK"},     {&d.aCmdButtons(1), "Cancel"},
+        {&d.aOptButtons(0), "True"},   {&d.aOptButtons(1), "Simulated"}};
+    auto focused = [&]() -> std::string {
+        for (auto& [c, name] : named)
+            if (c->HasFocus()) return name;
+        return "none";
+    };
+    auto press = [](int key, const QString& text = {}) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return;
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    };
+    d.Show();
+    // The window takes the focus once the system has activated it.
+    QElapsedTimer limit;
+    limit.start();
+    vb::WaitUntil([&] { return focused() != "none" || limit.elapsed() > 2000; });
+    ASSERT_EQ(focused(), row->walk.front());
+
+    const vb::Integer blank = d.aChkBoxes(0).Value(), paws = d.aChkBoxes(2).Value();
+    press(Qt::Key_Space, " ");
+    EXPECT_EQ(d.aChkBoxes(0).Value(), blank);
+    EXPECT_EQ(d.aChkBoxes(2).Value(), paws);
+
+    if (IsSpeedEffect()) {
+        auto& speed = d.aHScrollBars(0);
+        const vb::Integer from = speed.Value();
+        const vb::Integer step = speed.SmallChange();
+        press(Qt::Key_Left);
+        EXPECT_EQ(speed.Value(), std::max<int>(speed.Min(), from - step)) << "Left takes the small change";
+        speed.Value(Effect() == "Invertigo" ? 30 : 1);
+        press(Qt::Key_Right);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 31 : 10) << "Right adds it (and 11 snaps to 10)";
+        press(Qt::Key_Down);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 32 : 20) << "Down adds it";
+        press(Qt::Key_Up);
+        EXPECT_EQ(speed.Value(), Effect() == "Invertigo" ? 31 : 10) << "Up takes it";
+    }
+
+    std::vector<std::string> walk{focused()};
+    for (size_t i = 0; i < row->walk.size(); ++i) {
+        press(Qt::Key_Tab);
+        walk.push_back(focused());
+    }
+    std::vector<std::string> expected = row->walk;
+    expected.push_back(row->walk.front());  // and round again
+    EXPECT_EQ(walk, expected);
+}
+
 // Restore changes only the dialog; every way to close it without OK leaves
 // the file byte for byte, and ends the program with the pointer shown and
 // the system saver on.
@@ -259,6 +341,68 @@ TEST_F(Dialog, RestoreThenCloseWritesNothing) {
         EXPECT_EQ(ReadBytes(ini()), before);
         EXPECT_EQ(vb::hooks::ScreenSaveActive(), -1);
         EXPECT_EQ(vb::hooks::CursorCount(), 0);
+    }
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// Restore sets every field the effect has to its default and every control
+// and text to the field, from stored values that differ from each default.
+TEST_F(Dialog, RestoreSetsEveryValueOfTheEffect) {
+    struct Row {
+        const char* effect;
+        Keys stored;
+        DialogSettings fields;                                     // after Restore
+        std::vector<std::pair<vb::Integer, vb::Integer>> bars;     // index, value
+        std::vector<std::pair<vb::Integer, vb::Integer>> boxes;    // index, value
+        std::vector<std::pair<vb::Integer, const char*>> texts;    // label, text
+    };
+    const Keys far = {{"BlankScreen", "0"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"Version", "2.5"}};
+    const Row rows[] = {
+        {"Whorlfan", far, {.BlankScreen = T, .Speed = 10, .ClearScreenInterval = 30}, {{0, 10}, {1, 30}}, {{0, 1}},
+         {{1, "10 milliseconds"}, {4, "Every 30 seconds"}}},
+        {"Dodavuv", far, {.BlankScreen = T, .Speed = 1, .ClearScreenInterval = 5}, {{0, 1}, {1, 5}}, {{0, 1}},
+         {{1, "1 millisecond"}, {4, "Every 5 seconds"}}},
+        {"Invertigo", {{"PauseInterval", "20"}, {"Version", "2.5"}}, {.Speed = 60}, {{0, 60}}, {},
+         {{1, "Pause for 60 seconds"}}},
+        {"Zazizud",
+         {{"Speed", "400"}, {"SqueezeFactor", "9"}, {"SqueezeMethod", "Simulated Zazizud"}, {"Version", "2.5"}},
+         {.Speed = 1, .SqueezeFactor = 3, .SqueezeMethod = "True Zazizud"}, {{0, 1}, {2, 3}}, {{0, 0}},
+         {{1, "1 millisecond"}, {7, "3 pixels"}}},
+        {"Rodove",
+         {{"BlankScreen", "0"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"ThicknessMin", "7"},
+          {"ThicknessMax", "70"}, {"Version", "2.5"}},
+         {.BlankScreen = T, .Speed = 1, .ClearScreenInterval = 5, .ThicknessMin = 1, .ThicknessMax = 10},
+         {{0, 1}, {1, 5}, {3, 1}, {4, 10}}, {{0, 1}},
+         {{1, "1 millisecond"}, {4, "Every 5 seconds"}, {10, "From:  1 pixel"}, {13, "To:  10 pixels"}}},
+        {"Purrloin!",
+         {{"BlankScreen", "1"}, {"Speed", "400"}, {"ClearScreenInterval", "12"}, {"ColorfulPaws", "0"}, {"Version", "2.5"}},
+         {.Speed = 250, .ClearScreenInterval = 30, .ColorfulPaws = T}, {{0, 250}, {1, 30}}, {{0, 0}, {2, 1}},
+         {{1, "250 milliseconds"}, {4, "Every 30 seconds"}}},
+    };
+    const Row* row = nullptr;
+    for (const Row& r : rows)
+        if (Effect() == r.effect) row = &r;
+    if (!row) {
+        frmSetup d;
+        d.Show();
+        EXPECT_FALSE(d.aMnuFile(0).Visible()) << "no defaults to restore, no item";
+        return;
+    }
+    Store(row->stored);
+    frmSetup loaded;
+    loaded.Show();
+    // Controls the effect keeps hidden are set the other way first, so that
+    // Restore has to set them too.
+    if (Effect() == "Zazizud") loaded.aChkBoxes(0).Value(vb::vbChecked);
+    for (auto [i, v] : row->bars) ASSERT_NE(loaded.aHScrollBars(i).Value(), v) << "bar " << i << " starts at its default";
+    loaded.aMnuFile(0).Trigger();
+    EXPECT_EQ(static_cast<DialogSettings&>(loaded), row->fields);
+    for (auto [i, v] : row->bars) EXPECT_EQ(loaded.aHScrollBars(i).Value(), v) << "bar " << i;
+    for (auto [i, v] : row->boxes) EXPECT_EQ(loaded.aChkBoxes(i).Value(), v) << "box " << i;
+    for (auto [i, t] : row->texts) EXPECT_EQ(Text(loaded, i), t) << "label " << i;
+    if (Effect() == "Zazizud") {
+        EXPECT_TRUE(loaded.aOptButtons(0).Value());
+        EXPECT_FALSE(loaded.aOptButtons(1).Value());
     }
     EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }

@@ -13,20 +13,8 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Our own X server on a display number it picks itself: servers started
-    # side by side (ctest -j, other checkouts) never race for the same one.
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xpid=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/../support/xserver.sh"
+own_xserver "$work"
 
 fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
 
@@ -102,13 +90,36 @@ while :; do
     [ $i -gt 120 ] && { kill $pid; fail "the saver drew next to nothing in 30 seconds"; }
     sleep 0.25
 done
-# The first move may only record where the pointer is (or the pointer's
-# entering the window did that already): two moves end the run either way.
-xdotool mousemove 20 20
+# The window appearing under the pointer counts as a move there, so the
+# origin is recorded either by that or by the first real move, whichever
+# comes first. A first move of one pixel ends the saver in neither case, so
+# the outcome never depends on which came first.
+eval "$(xdotool getmouselocation --shell)"
+xdotool mousemove $((X + 1)) "$Y"
 sleep 0.5
-xdotool mousemove 300 300
+kill -0 $pid 2>/dev/null || fail "a first mouse move of one pixel ended the saver"
+xdotool mousemove $((X < 320 ? X + 200 : X - 200)) $((Y < 240 ? Y + 150 : Y - 150))
 wait_end $pid "a mouse move did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
+
+# A key the program does not claim ends a run too, also one without a key
+# code of its own: a letter of another layout, a sign, a sound key.
+case "$effect" in
+Rodove) key=XF86AudioRaiseVolume ;;
+Purrloin!) key=adiaeresis ;;
+*) key=section ;;
+esac
+"$scr" /s &
+pid=$!
+i=0
+until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { kill $pid; fail "no saver window in 10 seconds"; }
+    sleep 0.1
+done
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid $pid | head -n 1)" key "$key"
+wait_end $pid "the key $key did not end the saver"
+[ "$status" = 0 ] || fail "saver ended by $key with status $status"
 
 rm -f "$work/control.ini"
 "$scr" &

@@ -111,6 +111,8 @@ TEST_F(SettingsStore, ReadersPerStoredText) {
             w.IniRead();
             EXPECT_EQ(static_cast<SaverSettings&>(w), r.saver);
             ExpectPasswordCleared();
+            // Only the true Zazizud method stretches the picture it squeezes.
+            EXPECT_EQ(w.imgSaver.Stretch(), vb::CBool(Effect() == "Zazizud" && r.saver.SqueezeMethod == "True Zazizud"));
         }
         {
             ArmPassword();

@@ -9,7 +9,8 @@ class QKeyEvent;
 
 namespace vb {
 
-// The Windows key code of a Qt key event; 0 for keys that have none.
+// The Windows key code of a Qt key event, never 0: vbKeyOther for a key
+// that has no code of its own.
 // Letters give their capital's code with or without Shift; the keypad's
 // keys (KeypadModifier) give their own codes.
 Integer WindowsKeyCode(const QKeyEvent& e);

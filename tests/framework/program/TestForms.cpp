@@ -1,5 +1,7 @@
 #include "tests/framework/program/TestForms.h"
 
+#include <cstdio>
+
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Program.h"
@@ -13,6 +15,12 @@ namespace testprogram {
 // The executable form of the test program ends its own runs, standing in
 // for the user: the saver is "clicked" after a few ticks, the dialog closed.
 static bool SelfEnding() { return vb::Contains(vb::LCase(vb::Command()), "selfend"); }
+
+// With "tracemoves" on the command line, every mouse move over the saver
+// window is written to stdout as "origin" (it only recorded the pointer)
+// or "move" (it was measured against the origin), so that a real-display
+// test can see what a move did without guessing from timing.
+static bool TracingMoves() { return vb::Contains(vb::LCase(vb::Command()), "tracemoves"); }
 
 frmSaver::frmSaver() {
     aTimers.Add(0);
@@ -55,6 +63,14 @@ void frmSaver::aTimers_Timer(vb::Integer Index) {
         Line(10, 10, 200, 150, vb::QBColor(12));
         if (SelfEnding() && ticks == 3) Form_Click();
     });
+}
+
+void frmSaver::Form_MouseMove(vb::Integer Button, vb::Integer Shift, vb::Single X, vb::Single Y) {
+    if (TracingMoves()) {
+        std::printf("%s\n", saver::MouseOriginPending ? "origin" : "move");
+        std::fflush(stdout);
+    }
+    SaverWindow::Form_MouseMove(Button, Shift, X, Y);
 }
 
 frmSetup::frmSetup() {

@@ -12,6 +12,7 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void aTimers_Timer(vb::Integer Index);
+    void Form_MouseMove(vb::Integer Button, vb::Integer Shift, vb::Single X, vb::Single Y) override;
     int runs = 0;
     int ticks = 0;
 };
