@@ -1,0 +1,161 @@
+#!/bin/sh
+# Zudidu.scr and Rovuz!.scr as a user meets them on a real X display: the
+# trail over black keeps running through C, L and S and ends on a mouse
+# move; the worms crawl over the desktop picture and end on any key; "/p"
+# ends at once; each settings dialog's OK (Enter) stores its section.
+#   e2e_xvfb.sh <path to Zudidu.scr> <path to Rovuz!.scr>
+set -eu
+zudidu=$1
+rovuz=$2
+unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
+work=$(mktemp -d)
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
+export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself, so servers
+    # started side by side never race for one; no reset when the last
+    # client leaves, so the desktop picture stays.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to ten seconds for a process to end and sets $status; fails
+# (after killing it) when it does not end.
+wait_end() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        if [ $i -gt 100 ]; then
+            kill "$1"
+            fail "$2"
+        fi
+        sleep 0.1
+    done
+    status=0
+    wait "$1" || status=$?
+}
+
+# Sampled pixels of the screen that are not of the given colour.
+other_than() { import -window root -resize 64x48! -depth 8 txt:- | awk -v c="$1" 'NR > 1 && $3 != c' | wc -l; }
+
+# The desktop picture: a plain colour on the root window.
+desktop() {
+    convert -size 640x480 "xc:$1" "$work/desktop.png"
+    display -window root "$work/desktop.png" || true  # sets the picture, then reports 1
+    [ "$(other_than "$1")" = 0 ] || fail "could not set the desktop picture"
+}
+
+# Waits until more than $2 samples differ from colour $1.
+wait_drawn() {
+    i=0
+    while [ "$(other_than "$1")" -le "$2" ]; do
+        i=$((i + 1))
+        [ $i -gt 80 ] && { kill "$pid"; fail "$3"; }
+        sleep 0.25
+    done
+}
+
+# ---- Zudidu: a trail over black; C, L and S are its own keys.
+desktop "#000000"
+"$zudidu" /s &
+pid=$!
+wait_drawn "#000000" 20 "Zudidu drew next to nothing in 20 seconds"
+xdotool key c l s
+sleep 1
+kill -0 $pid 2>/dev/null || fail "C, L or S ended Zudidu"
+# The first move after the window appeared may only record the origin;
+# moves far apart end the run.
+xdotool mousemove 20 20 sleep 0.3 mousemove 300 300 sleep 0.3 mousemove 40 400
+wait_end $pid "mouse moves did not end Zudidu"
+[ "$status" = 0 ] || fail "Zudidu ended with status $status"
+
+# ---- Rovuz!: worms over the desktop picture; every key ends it.
+desktop "#3060C0"
+"$rovuz" /s &
+pid=$!
+wait_drawn "#3060C0" 8 "Rovuz! drew no worms over the desktop in 20 seconds"
+[ "$(other_than "#3060C0")" -lt 1536 ] || fail "Rovuz! hid the desktop picture"
+xdotool key s
+wait_end $pid "S did not end Rovuz!"
+[ "$status" = 0 ] || fail "Rovuz! ended with status $status"
+
+# ---- A preview request ends at once and writes nothing.
+for scr in "$zudidu" "$rovuz"; do
+    "$scr" /p 1234 &
+    pid=$!
+    wait_end $pid "/p did not end $scr"
+    [ "$status" = 0 ] || fail "/p ended with status $status"
+done
+[ ! -e "$work/control.ini" ] || fail "a saver run or preview wrote control.ini"
+
+# ---- Each settings dialog: Enter is OK and stores the section.
+dialog_ok() {
+    "$1" &
+    pid=$!
+    win=""
+    i=0
+    while [ -z "$win" ]; do
+        i=$((i + 1))
+        [ $i -gt 80 ] && { kill $pid; fail "no \"$2\" dialog in 20 seconds"; }
+        sleep 0.25
+        win=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+    done
+    xdotool windowfocus --sync "$win" key Return
+    wait_end $pid "Enter did not close \"$2\""
+    [ "$status" = 0 ] || fail "\"$2\" ended with status $status"
+}
+dialog_ok "$zudidu" "Zudidu Setup"
+dialog_ok "$rovuz" "Rovuz! Setup"
+tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
+expected='[Screen Saver.Zudidu]
+BlankScreen=1
+PWProtected=0
+Speed=50
+ShapeDuration=15
+ColorDuration=1
+TrailLength=35
+CheckMark=1
+Diamond=1
+Ellipse=1
+FlyingV=1
+Rectangle=1
+RightAngles=1
+Triangle=1
+WM=1
+X=1
+Version=2.5
+
+[ScreenSaver]
+Password.QLMSavers=
+
+[Screen Saver.Rovuz!]
+BlankScreen=0
+PWProtected=0
+Speed=50
+NumberOfWorms=25
+WormWidth=6
+WormLength=40
+DrawMode2=0
+DrawMode3=0
+DrawMode4=0
+DrawMode5=0
+DrawMode6=0
+DrawMode7=0
+DrawMode8=0
+DrawMode9=0
+DrawMode10=0
+Version=2.5'
+[ "$(cat "$work/ini.txt")" = "$expected" ] || fail "control.ini after OK: $(cat "$work/ini.txt")"
+echo "ok"
