@@ -140,21 +140,27 @@ void FormWidget::surfaceChanged() {
     pending().push_back(this);
 }
 
-void FormWidget::frameDue() { FlushNow(); }
+void FormWidget::frameDue() { showChanges(false); }
 
-void FormWidget::FlushNow() {
+void FormWidget::FlushNow() { showChanges(true); }
+
+void FormWidget::showChanges(bool now) {
     frame_.stop();
     std::erase(pending(), this);
     sinceFlush_.start();
     const QRegion r = detail::TakeDirty(form_);
-    if (!r.isEmpty() && isVisible()) client_->repaint(r);
+    if (r.isEmpty() || !isVisible()) return;
+    if (now)
+        client_->repaint(r);
+    else
+        client_->update(r);
 }
 
 void FormWidget::FlushDueFrames() {
     if (pending().empty()) return;
     const std::vector<FormWidget*> now = pending();
     for (FormWidget* w : now)
-        if (!w->sinceFlush_.isValid() || w->sinceFlush_.elapsed() >= w->frame_.interval()) w->FlushNow();
+        if (!w->sinceFlush_.isValid() || w->sinceFlush_.elapsed() >= w->frame_.interval()) w->showChanges(false);
 }
 
 void FormWidget::layoutChildren() {

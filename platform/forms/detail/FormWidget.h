@@ -62,6 +62,7 @@ private:
     void surfaceChanged();
     static std::vector<FormWidget*>& pending();  // frame timer running
     void frameDue();
+    void showChanges(bool now);
 
     Form& form_;
     QWidget* client_;
