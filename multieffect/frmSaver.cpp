@@ -93,4 +93,6 @@ void frmSaver::Form_KeyDown(Integer& KeyCode, Integer&) {
     saver::ignoreErrors([] { saver::Quit(vb::True); });
 }
 
+void frmSaver::Form_KeyPress(Integer& KeyAscii) { Life.KeyPress(KeyAscii); }
+
 }  // namespace multieffect

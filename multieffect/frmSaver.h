@@ -6,6 +6,7 @@
 
 #include "framework/SaverWindow.h"
 #include "multieffect/Settings.h"
+#include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
 #include "platform/forms/Controls.h"
 
@@ -27,10 +28,13 @@ public:
     Boolean ClearRequested = vb::False;
     Integer ColorIndex = 0;
     String Direction;
+    // The Deze grid; its hidden editor answers the letter keys in every build.
+    DezeGrid Life{*this};
 
     void Form_Load() override;
     void Form_Resize() override;
     void Form_KeyDown(Integer& KeyCode, Integer& Shift) override;
+    void Form_KeyPress(Integer& KeyAscii) override;
     void aTimers_Timer(Integer Index);
     void IniRead();
 

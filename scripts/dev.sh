@@ -2,8 +2,9 @@
 # Sets up a Debian 12 machine, builds, and either starts a saver or runs the tests.
 #   scripts/dev.sh run [EffectName] [args]   start a saver (default: Rodove /s)
 #   scripts/dev.sh test                      run every test
-# Environment: BUILD_DIR (default build), SANITIZE=1 for ASan+UBSan,
-# WERROR=1 to treat warnings as errors.
+# Environment: BUILD_DIR (default build), SANITIZE=1 for ASan+UBSan (leaks
+# are checked; the system font library's one in .ci/lsan.supp is
+# suppressed unless LSAN_OPTIONS is set), WERROR=1 to treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,6 +52,9 @@ case "$cmd" in
   test)
     install_missing
     build
+    if [ "${SANITIZE:-0}" = 1 ] && [ -z "${LSAN_OPTIONS:-}" ]; then
+      export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
+    fi
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure
     ;;
   *)

@@ -1,6 +1,8 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
+#include "multieffect/effects/Deze.h"
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
@@ -21,8 +23,10 @@ struct Entry {
 
 const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
+    {"Deze", &make<Deze>},
     {"Purrloin!", &make<Purrloin>},
     {"Meandrix", &make<Meandrix>},
+    {"Invertigo", &make<Invertigo>},
 };
 
 }  // namespace

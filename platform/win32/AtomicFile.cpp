@@ -1,9 +1,12 @@
 #include "platform/win32/detail/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -47,6 +50,23 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporaries are ".<name>.XXXXXX" (mkstemp's six letters and digits):
+// hidden, and told apart from the lock file and from other files' names.
+std::string temporaryPrefix(const std::string& name) { return "." + name + "."; }
+constexpr size_t kTemporarySuffix = 6;
+
+bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
+    if (entry.size() != prefix.size() + kTemporarySuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
+}
+
 // The rename itself is only durable once the directory entry is on disk;
 // failing here loses nothing already visible, so it is best effort.
 void syncDirectory(const std::string& dir) {
@@ -71,17 +91,35 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes) {
     }
 }
 
+std::optional<std::string> FollowLinks(const std::string& path) {
+    std::string p = path;
+    // The same bound as the system's own path lookup.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) return std::nullopt;
+        std::string t(target.data(), static_cast<size_t>(n));
+        if (t.empty()) return std::nullopt;
+        p = t[0] == '/' || p.find('/') == std::string::npos ? t : directoryOf(p) + "/" + t;
+    }
+    return std::nullopt;
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string dir = directoryOf(path);
-    const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    std::string tmpl = dir + "/." + name + ".XXXXXX";
+    std::string tmpl = dir + "/" + temporaryPrefix(nameOf(path)) + std::string(kTemporarySuffix, 'X');
     Fd fd(::mkstemp(tmpl.data()));
     if (fd.get() < 0) return false;
     const std::string tmp = tmpl;
 
-    bool ok = true;
+    // Held while the temporary is being written, so that RemoveStaleTemporaries
+    // in another process can tell it from one whose writer died. (Between the
+    // close and the rename only the writers' common lock protects it.)
+    bool ok = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    if (ok && ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
     ok = ok && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
@@ -91,6 +129,24 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     }
     syncDirectory(dir);
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string prefix = temporaryPrefix(nameOf(path));
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d))
+        if (isTemporaryOf(e->d_name, prefix)) stale.push_back(dir + "/" + e->d_name);
+    ::closedir(d);
+    for (const auto& p : stale) {
+        // O_NOFOLLOW and the type check: only a plain file of our naming goes.
+        Fd fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(p.c_str());
+    }
 }
 
 }  // namespace vb::detail

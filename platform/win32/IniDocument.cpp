@@ -1,10 +1,13 @@
 #include "platform/win32/detail/IniDocument.h"
 
+#include <string_view>
+
 #include "platform/basic/Text.h"
 
 namespace vb::detail {
 namespace {
 constexpr const char* kBlanks = " \t";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string trimBlanks(const std::string& s) {
     size_t b = s.find_first_not_of(kBlanks);
@@ -45,19 +48,27 @@ bool isKeyLine(const std::string& text) {
 }  // namespace
 
 IniDocument::IniDocument(const std::string& bytes) {
+    // A byte-order mark is no part of the first line, or it would hide the
+    // first section's header; it goes back in front on writing.
     size_t pos = 0;
+    if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) {
+        bom_ = std::string(kUtf8Bom);
+        pos = kUtf8Bom.size();
+    }
+    // Files edited by hand or by other programs mix CR LF, LF and lone CR;
+    // each one ends a line, and each line keeps its own.
     while (pos < bytes.size()) {
-        size_t lf = bytes.find('\n', pos);
-        size_t end = lf == std::string::npos ? bytes.size() : lf + 1;
-        size_t textEnd = lf == std::string::npos ? bytes.size() : lf;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
+        size_t textEnd = bytes.find_first_of("\r\n", pos);
+        if (textEnd == std::string::npos) textEnd = bytes.size();
+        size_t end = textEnd;
+        if (end < bytes.size()) end += bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         lines_.push_back({bytes.substr(pos, textEnd - pos), bytes.substr(textEnd, end - textEnd)});
         pos = end;
     }
 }
 
 std::string IniDocument::Bytes() const {
-    std::string out;
+    std::string out = bom_;
     for (const auto& l : lines_) out += l.text + l.eol;
     return out;
 }
@@ -98,11 +109,21 @@ std::optional<std::string> IniDocument::Find(const std::string& section, const s
     return trimBlanks(v);
 }
 
-// New lines follow the file's own style; a new file gets CR LF.
+// New lines follow the file's own style: the line end most of its lines
+// have (the earliest on a tie), so that a stray one does not set it; a new
+// file gets CR LF.
 std::string IniDocument::newline() const {
-    for (const auto& l : lines_)
-        if (!l.eol.empty()) return l.eol;
-    return "\r\n";
+    const std::string kinds[] = {"\r\n", "\n", "\r"};
+    size_t count[3] = {}, first[3] = {lines_.size(), lines_.size(), lines_.size()};
+    for (size_t i = 0; i < lines_.size(); ++i)
+        for (size_t k = 0; k < 3; ++k)
+            if (lines_[i].eol == kinds[k]) {
+                if (count[k]++ == 0) first[k] = i;
+            }
+    size_t best = 0;
+    for (size_t k = 1; k < 3; ++k)
+        if (count[k] > count[best] || (count[k] == count[best] && first[k] < first[best])) best = k;
+    return kinds[best];
 }
 
 void IniDocument::insert(size_t at, std::string text) {

@@ -26,14 +26,17 @@ Long SystemParametersInfoA(Long uAction, Long uParam, void* lpvParam, Long fuWin
 // Size - 1 characters, and returns how many it copied; Buffer holds exactly
 // the copied characters afterwards. Sections and keys match without regard
 // to case; blanks (spaces, tabs) around the value are dropped, the default
-// is taken as given. A file that exists but cannot be read gives "" and 0.
+// is taken as given. A file that cannot be read counts as missing. CR LF, LF
+// and a lone CR each end a line; a UTF-8 byte-order mark is skipped.
 Long GetPrivateProfileStringA(const String& Section, const String& Key, const String& Default, String& Buffer,
                               Long Size, const String& FileName);
 
 // kernel32 WritePrivateProfileStringA: stores Key=Value in Section; a null
 // value (nullopt) deletes the key. Every other line is kept as it was; a new
 // key goes at the end of its section, a new section at the end of the file.
-// The file is replaced atomically. Returns 0 on failure (unreadable or
+// New lines take the file's line end; a byte-order mark is kept. The file
+// (the target, when it is a symbolic link) is replaced atomically, under a
+// lock that writers in other processes wait for. Returns 0 on failure (unreadable or
 // unwritable file, a section, key or value holding CR or LF, an empty key, a
 // key holding '=' or starting with ';' or '[', a section holding ']'),
 // nonzero on success; on failure the file is left as it was.

@@ -2,6 +2,7 @@
 // starts once, and which keys end the run.
 #include <algorithm>
 
+#include "DezeScript.h"
 #include "Fixture.h"
 #include "multieffect/frmSaver.h"
 #include "platform/forms/Keys.h"
@@ -32,7 +33,7 @@ const StartRow kStartRows[] = {
      true, true, 40000, true, 0},
     {"Rodove", "BlankScreen stored as -1 is not true", {{"BlankScreen", "-1"}}, true, true, 1, true, 5000},
     {"Whorlfan", "empty section", {}, false, false, 1, false, 60000},
-    {"Deze", "empty section", {}, false, false, 1, false, 60000},
+    {"Deze", "empty section: black, the grid runs in the resize", {}, false, false, 1, false, 60000},
     {"Dodavuv", "empty section", {}, false, false, 1, false, 60000},
     {"Invertigo", "always a snapshot; the sweeps run in their own loop", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
     {"Zazizud", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
@@ -67,6 +68,9 @@ TEST_F(Window, StartPerEffectName) {
         frmSaver w;
         metest::ShowSaver(w);
         ASSERT_TRUE(w.RunStarted());
+        if (Effect() == "Deze") {
+            EXPECT_FALSE(metest::ShownCells(w).empty()) << "the first seeding pass is drawn";
+        }
         EXPECT_EQ(w.WindowState(), vb::vbMaximized);
         EXPECT_EQ(w.Point(5, 5), r.snapshot ? kDesktopRed : vb::vbBlack);
         EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Enabled() != 0, r.stepRunning);
@@ -105,6 +109,39 @@ TEST_F(Window, TheRunStartsOnce) {
     EXPECT_EQ(w.ClearRequested, vb::True) << "a second start resets the clear request";
     EXPECT_EQ(saver::MouseOriginPending, vb::False) << "a second start asks for a new pointer origin";
     EXPECT_EQ(w.aTimers(frmSaver::StepTimer).Enabled() != 0, stepRunning);
+}
+
+// The Deze editor answers in every build: R runs generations from the
+// grid until A, spaced on the pace timer in the Deze build only.
+TEST_F(Window, EditorGenerationsArePacedOnlyInTheDezeBuild) {
+    frmSaver w;
+    const multieffect::DezeGrid::Geometry g = multieffect::DezeGrid::GridGeometry(metest::kScreenW, metest::kScreenH);
+    w.Life.GridCols = g.cols, w.Life.GridRows = g.rows, w.Life.GridLeft = g.left, w.Life.GridTop = g.top;
+    w.SetClientSizePixels(metest::kScreenW, metest::kScreenH);
+    metest::SetCells(w.Life.Grid, metest::Picture("OOO", 10, 10));
+
+    metest::VirtualQueue queue(w);
+    std::vector<long> shownAt;
+    metest::CellSet last = metest::Picture("OOO", 10, 10);
+    queue.script = [&](metest::VirtualQueue& q) {
+        const metest::CellSet shown = metest::ShownCells(w);
+        if (shown != last) shownAt.push_back(q.now);
+        last = shown;
+        if (shownAt.size() == 5) q.Press('a');
+    };
+    vb::Integer r = 'r';
+    w.Form_KeyPress(r);
+
+    ASSERT_EQ(shownAt.size(), 6u) << "A ends the run after its double step";
+    const bool paced = Effect() == "Deze";
+    for (size_t i = 1; i < shownAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (paced)
+            EXPECT_GE(shownAt[i] - shownAt[i - 1], 200);
+        else
+            EXPECT_EQ(shownAt[i] - shownAt[i - 1], 1) << "one yield per generation, no wait";
+    }
+    EXPECT_EQ(w.aTimers(frmSaver::PaceTimer).Interval(), paced ? 200 : 1000);
 }
 
 TEST_F(Window, ClearAndPaceTimerTicks) {

@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "TempWindir.h"
 #include "platform/win32/Win32.h"
 
@@ -13,8 +15,10 @@ Long write(const String& value) { return WritePrivateProfileStringA("S", "K", va
 std::vector<std::string> names(const std::filesystem::path& dir) {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(dir)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
     return r;
 }
+const std::vector<std::string> kFileAndLock = {".control.ini.lock", "control.ini"};
 
 // Caps the size of any file the process writes, so that a write fails part
 // way even for root, whom permission bits do not stop.
@@ -46,7 +50,7 @@ TEST_F(TempWindir, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(write(String(200, 'v')), 0);
     }
     EXPECT_EQ(ReadBytes(ini()), before);
-    EXPECT_EQ(names(dir_), std::vector<std::string>{"control.ini"});  // no temporary left behind
+    EXPECT_EQ(names(dir_), kFileAndLock);  // no temporary left behind
 }
 
 TEST_F(TempWindir, ReplacementKeepsTheFileMode) {
@@ -54,7 +58,7 @@ TEST_F(TempWindir, ReplacementKeepsTheFileMode) {
     std::filesystem::permissions(ini(), std::filesystem::perms(0640));
     ASSERT_NE(write("new"), 0);
     EXPECT_EQ(std::filesystem::status(ini()).permissions(), std::filesystem::perms(0640));
-    EXPECT_EQ(names(dir_), std::vector<std::string>{"control.ini"});
+    EXPECT_EQ(names(dir_), kFileAndLock);
 }
 
 TEST_F(TempWindir, TargetThatIsADirectoryIsAnError) {

@@ -72,8 +72,10 @@ TEST_P(IniRead, FollowsTheFileRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEndings, IniRead, ::testing::Values("\r\n", "\n"),
-                         [](const auto& info) { return std::string(info.param[0] == '\r' ? "CRLF" : "LF"); });
+INSTANTIATE_TEST_SUITE_P(LineEndings, IniRead, ::testing::Values("\r\n", "\n", "\r"), [](const auto& info) {
+    const std::string eol = info.param;
+    return std::string(eol == "\r\n" ? "CRLF" : eol == "\n" ? "LF" : "CR");
+});
 
 TEST_F(TempWindir, MissingFileGivesTheDefault) {
     Read r = get("S", "K", "default");
@@ -81,9 +83,23 @@ TEST_F(TempWindir, MissingFileGivesTheDefault) {
     EXPECT_EQ(r.count, 7);
 }
 
-TEST_F(TempWindir, UnreadableFileIsAnErrorNotTheDefault) {
-    std::filesystem::create_directory(ini());
-    Read r = get("S", "K", "default");
-    EXPECT_EQ(r.buffer, "");
-    EXPECT_EQ(r.count, 0);
+// As root, permission bits stop no read, so only what fails for everyone
+// is tried here.
+TEST_F(TempWindir, UnreadableFileGivesTheDefault) {
+    struct Row {
+        const char* what;
+        void (*make)(const std::filesystem::path& ini);
+    };
+    const Row rows[] = {
+        {"a directory", [](const auto& ini) { std::filesystem::create_directory(ini); }},
+        {"a link to itself", [](const auto& ini) { std::filesystem::create_symlink(ini.filename(), ini); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove(ini());
+        r.make(ini());
+        Read got = get("S", "K", "default");
+        EXPECT_EQ(got.buffer, "default");
+        EXPECT_EQ(got.count, 7);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An INI file held as its lines, so that an edit touches only the lines it
 // must and everything else (comments, order, blank lines, line endings)
-// goes back to the file byte for byte.
+// goes back to the file byte for byte. CR LF, LF and a lone CR each end a
+// line; a UTF-8 byte-order mark in front is kept but is no part of a line.
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ private:
     std::string newline() const;
     void insert(size_t at, std::string text);
 
+    std::string bom_;
     std::vector<Line> lines_;
 };
 
