@@ -53,6 +53,10 @@ protected:
                 for (const QRect& o : rest) p.fillRect(o, ToQColor(form_.BackColor()));
             }
         }
+        // What this paint showed (an expose paints the whole window) need
+        // not be sent again at the next frame.
+        QRegion& waiting = detail::ImagesOf(form_).dirty;
+        if (!waiting.isEmpty()) waiting -= e->region();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         deliverMove(e->position(), ButtonState(e->buttons()), ShiftState(e->modifiers()));
@@ -103,7 +107,10 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new 
     ApplyCursor(hooks::CursorCount() < 0);
 }
 
-FormWidget::~FormWidget() { form_.onDirty = nullptr; }
+FormWidget::~FormWidget() {
+    form_.onDirty = nullptr;
+    std::erase(pending(), this);
+}
 
 QMenuBar* FormWidget::MenuBar() {
     if (!menuBar_) {
@@ -122,19 +129,38 @@ void FormWidget::ApplyCursor(bool hidden) {
         unsetCursor();
 }
 
+std::vector<FormWidget*>& FormWidget::pending() {
+    static std::vector<FormWidget*> p;
+    return p;
+}
+
 void FormWidget::surfaceChanged() {
-    if (!frame_.isActive()) frame_.start();
+    if (frame_.isActive()) return;
+    frame_.start();
+    pending().push_back(this);
 }
 
-void FormWidget::frameDue() {
-    const QRegion r = detail::TakeDirty(form_);
-    if (!r.isEmpty() && isVisible()) client_->update(r);
-}
+void FormWidget::frameDue() { showChanges(false); }
 
-void FormWidget::FlushNow() {
+void FormWidget::FlushNow() { showChanges(true); }
+
+void FormWidget::showChanges(bool now) {
     frame_.stop();
+    std::erase(pending(), this);
+    sinceFlush_.start();
     const QRegion r = detail::TakeDirty(form_);
-    if (!r.isEmpty() && isVisible()) client_->repaint(r);
+    if (r.isEmpty() || !isVisible()) return;
+    if (now)
+        client_->repaint(r);
+    else
+        client_->update(r);
+}
+
+void FormWidget::FlushDueFrames() {
+    if (pending().empty()) return;
+    const std::vector<FormWidget*> now = pending();
+    for (FormWidget* w : now)
+        if (!w->sinceFlush_.isValid() || w->sinceFlush_.elapsed() >= w->frame_.interval()) w->showChanges(false);
 }
 
 void FormWidget::layoutChildren() {

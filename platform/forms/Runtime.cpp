@@ -11,6 +11,7 @@
 #include "platform/basic/Errors.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/detail/FormWidget.h"
 
 namespace vb {
 namespace runtime {
@@ -58,6 +59,7 @@ void Entry(Form* form, const std::function<void()>& f) {
     FormBusy keep(form);
     try {
         f();
+        FormWidget::FlushDueFrames();
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "Run-time error %d: %s\n", e.Number(), e.what());
     } catch (const ProgramEnded& e) {

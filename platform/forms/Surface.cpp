@@ -3,7 +3,10 @@
 #include "platform/forms/Surface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 #include "platform/basic/Errors.h"
 #include "platform/forms/detail/Raster.h"
@@ -18,8 +21,27 @@ constexpr double kUnitsPerPixelX[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 8, 1.0 /
 constexpr double kUnitsPerPixelY[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 16, 1.0 / 96, 25.4 / 96, 2.54 / 96};
 
 // A region of many small rects costs more to grow than it saves in
-// painting; past this many the region folds into its bounding rect.
-constexpr int kMaxDirtyRects = 16;
+// painting; past this many the region folds into its bounding rect. A
+// frame holds a few lines' bands of up to a few hundred rects.
+constexpr int kMaxDirtyRects = 1024;
+// Length of a line's piece, along its longer axis, that one changed rect
+// covers: shorter pieces hug a diagonal more closely, in more rects.
+constexpr int kBandPiece = 48;
+
+// A screen-sized image is megabytes that are all touched at once: asking
+// for large pages turns thousands of page faults (costly in a virtual
+// machine) into a handful.
+QImage newImage(int w, int h) {
+    constexpr size_t kLargePage = size_t{2} << 20;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
+    if (bytes < kLargePage) return QImage(w, h, QImage::Format_RGB32);
+    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, rounded);
+    if (!p) return QImage(w, h, QImage::Format_RGB32);
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(p), w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32,
+                  [](void* data) { std::free(data); }, p);
+}
 
 void copyRows(const QImage& from, QImage& to, const QRect& r) {
     const QRect c = r & from.rect() & to.rect();
@@ -43,7 +65,7 @@ void Surface::ensureSize(int w, int h) {
     if (nw == images_->persistent.width() && nh == images_->persistent.height()) return;
     const QRgb back = raster::ToPixel(NormalColor(backColor_));
     for (QImage* img : {&images_->persistent, &images_->shown}) {
-        QImage grown(nw, nh, QImage::Format_RGB32);
+        QImage grown = newImage(nw, nh);
         grown.fill(back);
         if (!img->isNull()) copyRows(*img, grown, img->rect());
         *img = std::move(grown);
@@ -154,13 +176,54 @@ const SurfaceImages& ImagesOf(const Surface& s) { return *s.images_; }
 
 QImage& Target(Surface& s) { return s.AutoRedraw() ? ImagesOf(s).persistent : ImagesOf(s).shown; }
 
-void Changed(Surface& s, const QRect& pixels) {
+namespace {
+bool addDirty(Surface& s, const QRect& pixels) {
     const QRect r = pixels & QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels());
-    if (r.isEmpty()) return;
+    if (r.isEmpty()) return false;
     QRegion& dirty = ImagesOf(s).dirty;
     if (dirty.rectCount() >= kMaxDirtyRects) dirty = dirty.boundingRect();
     dirty += r;
-    if (s.onDirty) s.onDirty();
+    return true;
+}
+}  // namespace
+
+void Changed(Surface& s, const QRect& pixels) {
+    if (addDirty(s, pixels) && s.onDirty) s.onDirty();
+}
+
+void ChangedAlong(Surface& s, QPoint a, QPoint b, int grow) {
+    // Only the part of the line inside the area (grown by the band) counts;
+    // far ends off the surface would otherwise cost one rect per piece.
+    const QRect area = QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels()).adjusted(-grow - 1, -grow - 1, grow + 1, grow + 1);
+    double t0 = 0, t1 = 1;
+    const double ax = a.x(), ay = a.y(), dx = double(b.x()) - a.x(), dy = double(b.y()) - a.y();
+    auto clip = [&](double p, double q) {  // p t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!clip(-dx, ax - area.left()) || !clip(dx, area.right() - ax) || !clip(-dy, ay - area.top()) ||
+        !clip(dy, area.bottom() - ay))
+        return;
+    const QPointF from(ax + t0 * dx, ay + t0 * dy), to(ax + t1 * dx, ay + t1 * dy);
+    const double major = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(major / kBandPiece)));
+    // A pixel of the line may round half a pixel away from the exact line,
+    // and the clipped ends are not whole: one pixel more on every side.
+    const int g = grow + 1;
+    bool any = false;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / pieces);
+        const QPointF q = from + (to - from) * (double(i + 1) / pieces);
+        const QRect r(QPoint(static_cast<int>(std::floor(std::min(p.x(), q.x()))) - g,
+                             static_cast<int>(std::floor(std::min(p.y(), q.y()))) - g),
+                      QPoint(static_cast<int>(std::ceil(std::max(p.x(), q.x()))) + g,
+                             static_cast<int>(std::ceil(std::max(p.y(), q.y()))) + g));
+        any = addDirty(s, r) || any;
+    }
+    if (any && s.onDirty) s.onDirty();
 }
 
 void ChangedAll(Surface& s) { Changed(s, QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels())); }

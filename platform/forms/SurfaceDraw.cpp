@@ -67,16 +67,26 @@ struct ArcRange {
 }  // namespace
 
 namespace {
+// A line's pixels lie within `grow` of the segment from a to b.
+struct Band {
+    QPoint a, b;
+    int grow;
+};
+
 // Hands the part of bounds on the surface to paint, with a writer that
-// keeps the shown image in step when AutoRedraw is on.
+// keeps the shown image in step when AutoRedraw is on. A line marks only
+// the band along it as changed, not its whole bounding box.
 template <typename Paint>
-void draw(Surface& s, const QRect& bounds, Paint&& paint) {
+void draw(Surface& s, const QRect& bounds, Paint&& paint, const Band* band = nullptr) {
     detail::SurfaceImages& img = detail::ImagesOf(s);
     const QRect r = bounds & img.persistent.rect();
     if (r.isEmpty()) return;
     raster::Writer w(detail::Target(s), s.AutoRedraw() ? &img.shown : nullptr, s.DrawMode(), 0);
     paint(w, r);
-    detail::Changed(s, r);
+    if (band)
+        detail::ChangedAlong(s, band->a, band->b, band->grow);
+    else
+        detail::Changed(s, r);
 }
 }  // namespace
 
@@ -91,15 +101,23 @@ void Surface::Line(Single x1, Single y1, Single x2, Single y2, Long color, LineB
         if (w == 1) {
             // A plain one-pixel line leaves out its last pixel, so that
             // joined lines touch each pixel once.
-            draw(*this, spanRect(a, b, 0), [&](raster::Writer& out, const QRect&) {
-                out.setPen(pen);
-                out.line(a, b, false);
-            });
+            const Band band{a, b, 0};
+            draw(
+                *this, spanRect(a, b, 0),
+                [&](raster::Writer& out, const QRect&) {
+                    out.setPen(pen);
+                    out.line(a, b, false);
+                },
+                &band);
         } else {
-            draw(*this, spanRect(a, b, w / 2 + 1), [&](raster::Writer& out, const QRect&) {
-                out.setPen(pen);
-                out.capsule(a, b, w);
-            });
+            const Band band{a, b, w / 2 + 1};
+            draw(
+                *this, spanRect(a, b, w / 2 + 1),
+                [&](raster::Writer& out, const QRect&) {
+                    out.setPen(pen);
+                    out.capsule(a, b, w);
+                },
+                &band);
         }
         return;
     }

@@ -171,10 +171,54 @@ TEST(Dirty, EveryDrawingCallReportsItsVisibleRect) {
     s.PSet(35, 5, R);  // off the client area: nothing to show
     EXPECT_TRUE(vb::detail::TakeDirty(s).isEmpty());
 
-    // Many small changes fold into few rects.
-    for (int i = 0; i < 500; ++i) s.PSet(static_cast<Single>(i % 30), static_cast<Single>(i % 20), R);
-    EXPECT_LE(vb::detail::TakeDirty(s).rectCount(), 17);
+    // Many scattered changes fold into a bounded region that still holds them all.
+    for (int i = 0; i < 5000; ++i) s.PSet(static_cast<Single>(i * 7 % 30), static_cast<Single>(i * 13 % 20), R);
+    const QRegion many = vb::detail::TakeDirty(s);
+    EXPECT_LE(many.rectCount(), 1100);
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(many.contains(QPoint(i * 7 % 30, i * 13 % 20))) << i;
 
     s.Cls();
     EXPECT_EQ(vb::detail::TakeDirty(s), QRegion(0, 0, 30, 20));
+}
+
+// The area a line marks as changed holds every pixel it changed, and for a
+// long slanted line it is a band along it, far smaller than its box.
+TEST(Dirty, ALineMarksABandAlongItsPixels) {
+    struct Case {
+        int x1, y1, x2, y2, width;
+        bool slanted;  // long and diagonal: the band must be much smaller than the box
+    };
+    const Case cases[] = {
+        {2, 3, 390, 290, 1, true},     {395, 5, 4, 280, 1, true},   {10, 250, 380, 20, 7, true},
+        {20, 10, 60, 290, 2, false},   {20, 10, 300, 200, 2, true},  {5, 150, 395, 150, 1, false}, {200, 10, 200, 290, 4, false},
+        {-500, -400, 900, 700, 3, true}, {-5000, 100, 5000, 180, 1, false}, {100, 100, 100, 100, 9, false},
+    };
+    for (bool autoRedraw : {false, true}) {
+        for (const Case& c : cases) {
+            Surface s;
+            surface_test::pixels(s, 400, 300, W);
+            s.AutoRedraw(autoRedraw ? True : False);
+            vb::detail::TakeDirty(s);
+            s.DrawWidth(static_cast<Integer>(c.width));
+            s.Line(c.x1, c.y1, c.x2, c.y2, R);
+            const QRegion d = vb::detail::TakeDirty(s);
+            int changed = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (at(shown(s), x, y) != W) {
+                        ++changed;
+                        ASSERT_TRUE(d.contains(QPoint(x, y))) << c.x1 << "," << c.y1 << " " << x << "," << y;
+                    }
+            EXPECT_GT(changed, 0);
+            long long area = 0;
+            for (const QRect& r : d) area += static_cast<long long>(r.width()) * r.height();
+            const QRect box = QRect(QPoint(std::min(c.x1, c.x2), std::min(c.y1, c.y2)),
+                                    QPoint(std::max(c.x1, c.x2), std::max(c.y1, c.y2))) &
+                              QRect(0, 0, 400, 300);
+            if (c.slanted) {
+                EXPECT_LT(area * 4, static_cast<long long>(box.width()) * box.height()) << c.x1 << "," << c.y1;
+            }
+            EXPECT_LE(d.rectCount(), 200);
+        }
+    }
 }

@@ -5,9 +5,11 @@
 // changes to one repaint per display frame, and delivers mouse, keys, close,
 // resize and activation to the form.
 #include <QRect>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/basic/Types.h"
 
@@ -37,6 +39,10 @@ public:
     // Repaints what changed on the surface now, without waiting for the
     // next frame.
     void FlushNow();
+    // Called whenever a handler returns to the event loop: windows whose
+    // frame is due show their changes now, in the wakeup that made them,
+    // instead of waking the process again for it.
+    static void FlushDueFrames();
 
     // Quits the modal loop of Show while one runs.
     std::function<void()> modalQuit;
@@ -54,12 +60,15 @@ protected:
 private:
     void layoutChildren();
     void surfaceChanged();
+    static std::vector<FormWidget*>& pending();  // frame timer running
     void frameDue();
+    void showChanges(bool now);
 
     Form& form_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
-    QTimer frame_;
+    QTimer frame_;  // shows the changes at the latest a frame after they came
+    QElapsedTimer sinceFlush_;
     QSize expected_;
 };
 

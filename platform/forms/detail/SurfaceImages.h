@@ -21,6 +21,10 @@ QImage& Target(Surface& s);
 // After a change made straight to the images (BitBlt, a picture, text).
 void Changed(Surface& s, const QRect& pixels);
 void ChangedAll(Surface& s);
+// After drawing a line from a to b whose pixels lie within `grow` pixels of
+// it: marks a band of small rectangles along the line, so that a long
+// diagonal line sends a few thousand pixels to the screen, not its box.
+void ChangedAlong(Surface& s, QPoint a, QPoint b, int grow);
 void CopyPersistentToShown(Surface& s, const QRect& pixels);
 // The window showing the surface takes what changed since last time.
 QRegion TakeDirty(Surface& s);
