@@ -1,10 +1,16 @@
-// The multi-effect saver's effects on a 1920 x 1080 screen: one step of the
-// effect as its timer runs it, and the repaint that puts it on the screen.
+// The multi-effect saver's effects on a 1920 x 1080 screen: one step of a
+// timer-driven effect with the repaint that puts it on the screen, and the
+// long stretches of the loop-driven ones.
 #include <benchmark/benchmark.h>
+
 
 #include "framework/BuildConstants.h"
 #include "framework/Saver.h"
+#include "multieffect/effects/Invertigo.h"
+#include "multieffect/effects/Meandrix.h"
 #include "multieffect/frmSaver.h"
+#include "platform/forms/Colors.h"
+#include "platform/win32/Gdi.h"
 #include "platform/basic/Random.h"
 #include "platform/forms/App.h"
 
@@ -37,6 +43,51 @@ void BM_RodoveStepWithRepaint(benchmark::State& state) {
     state.counters["height_px"] = w.ScaleHeight();
 }
 BENCHMARK(BM_RodoveStepWithRepaint);
+
+// A shown window whose own effect's timers are stopped, for an effect of
+// the benchmark's own to draw on.
+struct QuietWindow {
+    QuietWindow() {
+        vb::App();
+        vb::hooks::CaptureEnd();
+        vb::hooks::SetScreenSizePixels(1920, 1080);
+        w.Show();
+        for (vb::Integer i = 0; i < 3; ++i) w.aTimers(i).Enabled(vb::False);
+    }
+    multieffect::frmSaver w;
+};
+
+// One whole sweep over a desktop picture, a yield after every pixel pair:
+// kind 1 (a mirror, about a million pairs) and kind 5 (inverting and back,
+// twice as many).
+void BM_InvertigoSweep(benchmark::State& state) {
+    vb::Picture desktop(1920, 1080);
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x) desktop.SetPixel(x, y, vb::RGB(x % 256, y % 256, (x + y) % 256));
+    vb::hooks::SetDesktopImage(desktop);
+    QuietWindow q;
+    q.w.GetBitmapOfScreen();
+    multieffect::Invertigo invertigo(q.w);
+    for (auto _ : state) invertigo.Sweep(static_cast<vb::Integer>(state.range(0)));
+    vb::hooks::ClearDesktopImage();
+}
+BENCHMARK(BM_InvertigoSweep)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One order-7 curve (5461 calls, 16383 segments) traced without the pace
+// timer, and its repaint.
+void BM_MeandrixOrder7Curve(benchmark::State& state) {
+    QuietWindow q;
+    multieffect::Meandrix meandrix(q.w);
+    meandrix.Paced = false;
+    meandrix.HilbertLevels = {7, 4};
+    bool drawing = true;
+    for (auto _ : state) {
+        meandrix.TraceCurve(0, drawing);
+        q.w.Refresh();
+        drawing = !drawing;
+    }
+}
+BENCHMARK(BM_MeandrixOrder7Curve)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
 #include "multieffect/effects/Effect.h"
+#include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
@@ -23,6 +24,7 @@ const Entry kEffects[] = {
     {"Rodove", &make<Rodove>},
     {"Purrloin!", &make<Purrloin>},
     {"Meandrix", &make<Meandrix>},
+    {"Invertigo", &make<Invertigo>},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -9,10 +10,35 @@ namespace vb {
 
 namespace {
 QScrollBar* bar(QWidget* w) { return static_cast<QScrollBar*>(w); }
+
+// Qt inverts a scroll bar's keys (Right would lower the value). A
+// horizontal bar here moves as the classic runtime's does: Right and Down
+// add the small change, Left and Up take it away, Page Down and Page Up
+// the large one, Home and End go to the ends.
+class HorizontalBar : public QScrollBar {
+public:
+    explicit HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return QScrollBar::keyPressEvent(e);
+        switch (e->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down: return triggerAction(SliderSingleStepAdd);
+            case Qt::Key_Left:
+            case Qt::Key_Up: return triggerAction(SliderSingleStepSub);
+            case Qt::Key_PageDown: return triggerAction(SliderPageStepAdd);
+            case Qt::Key_PageUp: return triggerAction(SliderPageStepSub);
+            case Qt::Key_Home: return triggerAction(SliderToMinimum);
+            case Qt::Key_End: return triggerAction(SliderToMaximum);
+            default: return QScrollBar::keyPressEvent(e);
+        }
+    }
+};
 }  // namespace
 
 HScrollBar::HScrollBar(Form& form, Control* container, Integer index) : Control(form, container, index) {
-    auto* b = new QScrollBar(Qt::Horizontal, ParentWidget());
+    auto* b = new HorizontalBar(ParentWidget());
     // Without tracking, valueChanged comes for arrow and trough clicks and
     // when a drag ends; sliderMoved comes while the thumb is dragged.
     b->setTracking(false);

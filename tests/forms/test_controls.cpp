@@ -99,6 +99,28 @@ TEST_F(Controls, DraggingTheThumbScrollsWithTheValueFollowingAndChangesOnRelease
     EXPECT_EQ(bar.Value(), 41);
 }
 
+TEST_F(Controls, ScrollBarKeysMoveTheValueTheWayTheyPoint) {
+    HScrollBar& bar = form.aHScrollBars.Add(0);
+    bar.Min(10);
+    bar.Max(200);
+    bar.SmallChange(3);
+    bar.LargeChange(50);
+    bar.Value(100);
+    struct Row {
+        int key;
+        Integer value;
+    };
+    const Row rows[] = {{Qt::Key_Right, 103}, {Qt::Key_Down, 106}, {Qt::Key_Left, 103}, {Qt::Key_Up, 100},
+                        {Qt::Key_PageDown, 150}, {Qt::Key_PageUp, 100}, {Qt::Key_End, 200}, {Qt::Key_Home, 10}};
+    for (const Row& r : rows) {
+        events.clear();
+        QKeyEvent press(QEvent::KeyPress, r.key, Qt::NoModifier);
+        QApplication::sendEvent(bar.Widget(), &press);
+        EXPECT_EQ(bar.Value(), r.value) << "key " << std::hex << r.key;
+        EXPECT_EQ(events, std::vector<std::string>{"Change 0"}) << "key " << std::hex << r.key;
+    }
+}
+
 TEST_F(Controls, CheckBoxValueFromCodeClicksAsTheUserDoes) {
     CheckBox& box = form.aChkBoxes.Add(1);
     box.Value(vbChecked);

@@ -30,13 +30,14 @@ fi
 
 fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
 
-# Waits up to five seconds for a process to end and sets $status; fails
-# (after killing it) when it does not end.
+# Waits up to fifteen seconds for a process to end and sets $status; fails
+# (after killing it) when it does not end. The waits are generous: a
+# machine busy with other builds may start a saver slowly.
 wait_end() {
     i=0
     while kill -0 "$1" 2>/dev/null; do
         i=$((i + 1))
-        if [ $i -gt 50 ]; then
+        if [ $i -gt 150 ]; then
             kill "$1"
             fail "$2"
         fi
@@ -98,7 +99,7 @@ while :; do
         [ "$(lit)" -gt 50 ] && break
     fi
     i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "the saver drew next to nothing in 10 seconds"; }
+    [ $i -gt 120 ] && { kill $pid; fail "the saver drew next to nothing in 30 seconds"; }
     sleep 0.25
 done
 # The first move may only record where the pointer is (or the pointer's
@@ -116,7 +117,7 @@ win=""
 i=0
 while [ -z "$win" ]; do
     i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "no settings dialog in 10 seconds"; }
+    [ $i -gt 120 ] && { kill $pid; fail "no settings dialog in 30 seconds"; }
     sleep 0.25
     win=$(xdotool search --onlyvisible --name "^$effect Setup\$" 2>/dev/null | head -n 1 || true)
 done

@@ -38,6 +38,30 @@ TEST_F(Primitives, PlainLineLeavesOutItsLastPixelAndMovesTheCurrentPoint) {
     EXPECT_EQ(s.Point(14, 20), W);
 }
 
+TEST_F(Primitives, ALineAndItsMirrorImagesCoverMirroredPixels) {
+    // Slopes whose minor coordinate falls exactly halfway at some pixels:
+    // the mirror image must round those halves the mirrored way.
+    const std::pair<int, int> ends[] = {{6, 3}, {4, 2}, {10, 5}, {3, 6}, {2, 4}, {5, 10}, {7, 7}, {8, 1}, {-6, 3}};
+    const int cx = 30, cy = 25;
+    for (auto [dx, dy] : ends)
+        for (auto [mx, my] : {std::pair{-1, 1}, {1, -1}, {-1, -1}}) {
+            SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy) + " mirrored " + std::to_string(mx) + "," +
+                         std::to_string(my));
+            s.Cls();
+            s.Line(cx + 8, cy + 2, cx + 8 + dx, cy + 2 + dy, K);
+            s.Line(cx + mx * 8, cy + my * 2, cx + mx * (8 + dx), cy + my * (2 + dy), R);
+            int black = 0, red = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 60; ++x) {
+                    red += s.Point(x, y) == R;
+                    if (s.Point(x, y) != K) continue;
+                    ++black;
+                    EXPECT_EQ(s.Point(mx == -1 ? 2 * cx - x : x, my == -1 ? 2 * cy - y : y), R) << x << "," << y;
+                }
+            EXPECT_EQ(black, red);
+        }
+}
+
 TEST_F(Primitives, WideLineHasRoundEndsCoveringBothPoints) {
     s.DrawWidth(5);
     s.Line(10, 20, 30, 20, K);

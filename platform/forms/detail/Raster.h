@@ -118,18 +118,16 @@ void WalkLine(QPoint a, QPoint b, bool includeEnd, const QRect& clip, F&& f) {
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, sm > 0 ? hi - m0 : m0 - lo);
     const std::int64_t n0 = xMajor ? a.y() : a.x();
-    const std::int64_t dn = xMajor ? dy : dx;
-    // The minor coordinate is n0 + floor((2 i dn + steps) / (2 steps)),
-    // rounded to nearest with halves upwards; kept as quotient and remainder.
+    // The minor coordinate is n0 + sn * floor((2 i |dn| + steps) / (2 steps)):
+    // rounded to nearest with halves away from the start, so a line and its
+    // mirror image cover mirrored pixels. Kept as quotient and remainder.
+    const std::int64_t sn = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t dn = sn * (xMajor ? dy : dx);
     const std::int64_t den = 2 * steps, step = 2 * dn;
     std::int64_t num = first * step + steps;
     std::int64_t q = num / den, rem = num % den;
-    if (rem < 0) {
-        rem += den;
-        --q;
-    }
     for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t n = n0 + q;
+        const std::int64_t n = n0 + sn * q;
         if (n >= nlo && n <= nhi) {
             const int m = static_cast<int>(m0 + i * sm);
             if (xMajor) f(m, static_cast<int>(n));
@@ -139,9 +137,6 @@ void WalkLine(QPoint a, QPoint b, bool includeEnd, const QRect& clip, F&& f) {
         if (rem >= den) {
             rem -= den;
             ++q;
-        } else if (rem < 0) {
-            rem += den;
-            --q;
         }
     }
 }
