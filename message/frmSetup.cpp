@@ -45,8 +45,6 @@ void frmSetup::BuildControls() {
         return l;
     };
 
-    ClientSize(ClientWidth, ClientHeight);
-
     // The two list sets lie on one place; one of them shows at a time.
     struct ListSet {
         Integer frame, label, text, add, modify, remove;
@@ -116,6 +114,9 @@ void frmSetup::BuildControls() {
     aMnuHelp.Add(1, &help).Caption("-");
     aMnuHelp.Add(2, &help);
     SetAboutCaption(2);
+
+    // After the menu bar, which takes its height from the window.
+    ClientSize(ClientWidth, ClientHeight);
 }
 
 bool frmSetup::ButtonActive(Integer Index) const {

@@ -114,3 +114,21 @@ TEST_F(Module, TheFrameworksCallersReachThisModule) {
               "Procedure Name:  \tsGetIniString\r\n\r\nAborting...");
     EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].title, "Vivezov - Error");
 }
+
+TEST_F(Module, TheDialogLoadsHiddenWithItsListsOnOnePlace) {
+    message::IniRead();
+    auto& d = Dialog();
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(d.Caption(), "Vivezov Setup");
+    // The whole design fits the client area below the menu bar, status bar included.
+    EXPECT_NEAR(d.ScaleWidth(), message::frmSetup::ClientWidth, 15);
+    EXPECT_NEAR(d.ScaleHeight(), message::frmSetup::ClientHeight, 15);
+    EXPECT_LE(d.pnlStatusBar.Top() + d.pnlStatusBar.Height(), d.ScaleHeight());
+    EXPECT_EQ(d.aFrames(2).Left(), d.aFrames(0).Left());
+    EXPECT_EQ(d.aFrames(2).Top(), d.aFrames(0).Top());
+    EXPECT_FALSE(d.aFrames(2).Visible());
+    EXPECT_FALSE(d.aFrames(1).Visible());
+    EXPECT_FALSE(d.lstFontAttributes.Visible());
+    EXPECT_EQ(d.aMnuHelp(2).Caption(), "&About Vivezov...");
+    EXPECT_EQ(d.aMnuOptions(2).Checked(), vb::False);
+}
