@@ -13,6 +13,8 @@
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Screen.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"

@@ -1,0 +1,124 @@
+#!/bin/sh
+# A puzzle deliverable as a user meets it on a real X display: "/s" cuts
+# the picture (the desktop for Slidewise, pipes for Ruvazidud) into pieces
+# that slide; S and the arrows play and do not end the run, a later key or a
+# mouse move does; the settings dialog's OK (Enter) stores the section.
+#   e2e_xvfb.sh <path to EffectName.scr> <ProgramVersion>
+set -eu
+scr=$1
+version=$2
+unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
+effect=$(basename "$scr" .scr)
+work=$(mktemp -d)
+xpid=""
+trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
+export WINDIR="$work"
+
+if [ -z "${DISPLAY:-}" ]; then
+    # Our own X server on a display number it picks itself.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xpid=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
+
+fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
+
+wait_end() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        if [ $i -gt 50 ]; then
+            kill "$1"
+            fail "$2"
+        fi
+        sleep 0.1
+    done
+    status=0
+    wait "$1" || status=$?
+}
+# Fails when the process has ended.
+alive() { kill -0 "$1" 2>/dev/null || fail "$2"; }
+
+# A picture, sampled down to 64 x 48, one pixel a line.
+samples() { import -window root -resize 64x48! txt:- | awk 'NR > 1 { print $3 }'; }
+lit() { samples | grep -vc '^#000000$' || true; }
+changed() { samples | paste -d ' ' "$1" - | awk '$1 != $2' | wc -l; }
+
+# A desktop picture of colours no piece shares with another.
+convert -size 640x480 gradient:'#3060c0'-'#f0e0a0' -fill '#c02020' -draw 'rectangle 40,40 260,200' \
+    -fill '#20a040' -draw 'circle 500,380 500,450' "$work/desktop.png"
+# display sets the root picture but reports failure on a bare X server.
+display -window root "$work/desktop.png" || true
+
+printf '[Screen Saver.%s]\r\nSpeed=100\r\n' "$effect" > "$work/control.ini"
+"$scr" /s &
+pid=$!
+i=0
+until [ "$(lit)" -gt 50 ]; do
+    i=$((i + 1))
+    [ $i -gt 40 ] && { kill $pid; fail "the saver drew next to nothing in 10 seconds"; }
+    sleep 0.25
+done
+if [ "$effect" = Slidewise ]; then
+    # The desktop, cut into pieces: nearly all of it shows.
+    [ "$(lit)" -gt 2500 ] || { kill $pid; fail "the desktop picture does not show: $(lit) of 3072 samples lit"; }
+fi
+samples > "$work/before.txt"
+i=0
+until [ "$(changed "$work/before.txt")" -gt 20 ]; do
+    i=$((i + 1))
+    [ $i -gt 40 ] && { kill $pid; fail "no piece slid in 10 seconds"; }
+    sleep 0.25
+done
+
+if [ "$effect" = Slidewise ]; then
+    # S hands the puzzle to the keys: the arrows slide, Escape starts the
+    # solve, and only a key after that ends the run.
+    xdotool key s
+    xdotool key Right
+    xdotool key Down
+    xdotool key Escape
+    sleep 0.5
+    alive $pid "S, the arrows or Escape in play mode ended the saver"
+    [ -z "$(grep -a '^Error=' "$work/control.ini" || true)" ] || fail "$(cat "$work/control.ini")"
+    xdotool key x
+    wait_end $pid "a key after play mode did not end the saver"
+else
+    # The first move may only record where the pointer is.
+    xdotool mousemove 20 20
+    sleep 0.5
+    xdotool mousemove 300 300
+    wait_end $pid "a mouse move did not end the saver"
+fi
+[ "$status" = 0 ] || fail "saver ended with status $status"
+
+rm -f "$work/control.ini"
+"$scr" &
+pid=$!
+win=""
+i=0
+while [ -z "$win" ]; do
+    i=$((i + 1))
+    [ $i -gt 40 ] && { kill $pid; fail "no settings dialog in 10 seconds"; }
+    sleep 0.25
+    win=$(xdotool search --onlyvisible --name "^$effect Setup\$" 2>/dev/null | head -n 1 || true)
+done
+xdotool windowfocus --sync "$win" key Return
+wait_end $pid "Enter did not close the dialog"
+[ "$status" = 0 ] || fail "dialog ended with status $status"
+speed=500
+[ "$effect" = Ruvazidud ] && speed=1000
+tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
+expected="[Screen Saver.$effect]
+Speed=$speed
+PWProtected=0
+Version=$version"
+[ "$(cat "$work/ini.txt")" = "$expected" ] || fail "control.ini after OK: $(cat "$work/ini.txt")"
+echo "ok"
