@@ -20,6 +20,7 @@ frmSaver::frmSaver() {
         timer.Interval(t.interval);
     }
     aTimers.Bind(&vb::Timer::TimerEvent, [this](Integer i) { aTimers_Timer(i); });
+    trail_.DrawShapeCall = [this](Boolean Erase) { DrawShape(Erase); };
 }
 
 void frmSaver::IniRead() {

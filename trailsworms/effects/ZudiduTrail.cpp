@@ -133,7 +133,7 @@ bool ZudiduTrail::Zudidu() {
         CurrentSlot = 1;
         FullLength = vb::True;
     }
-    if (FullLength) DrawShape(vb::True);
+    if (FullLength) Draw(vb::True);
     bool picked = false;
     if (ShapeChangeDue) {
         CurrentShape = PickShape();
@@ -150,8 +150,15 @@ bool ZudiduTrail::Zudidu() {
     Centre(next);
     next.Letter = CurrentShape;
     Slot(CurrentSlot) = next;
-    DrawShape(vb::False);
+    Draw(vb::False);
     return picked;
+}
+
+void ZudiduTrail::Draw(Boolean Erase) {
+    if (DrawShapeCall)
+        DrawShapeCall(Erase);
+    else
+        DrawShape(Erase);
 }
 
 void ZudiduTrail::DrawShape(Boolean Erase) {

@@ -7,6 +7,7 @@
 // owns the shape and colour timers and restarts them when a step reports
 // that it picked a new shape.
 #include <array>
+#include <functional>
 
 #include "platform/basic/Types.h"
 
@@ -53,6 +54,10 @@ public:
     // The box's centre from its corners (half to even).
     static void Centre(Box& b);
 
+    // How a step draws and erases; the window's version reports a failure
+    // under DrawShape's own name and lets the step go on. Unset: DrawShape.
+    std::function<void(Boolean)> DrawShapeCall;
+
     // Window state the timers and keys use.
     Boolean ShapeChangeDue = vb::False;
     Integer ColorNumber = 0;
@@ -66,6 +71,7 @@ public:
     String CurrentShape;
 
 private:
+    void Draw(Boolean Erase);
     Integer Width() const;
     Integer Height() const;
 
