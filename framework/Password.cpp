@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "framework/ErrorTraps.h"
+#include "framework/ModuleVariants.h"
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/win32/Win32.h"
@@ -29,7 +30,7 @@ char Chr(Integer v) {
 }  // namespace
 
 void PasswordEncrypt() {
-    trapAbort("PasswordEncrypt", "saver", [] {
+    trapAbort("PasswordEncrypt", ModuleName(), [] {
         vb::Randomize();
         Integer k = vb::CInt(vb::Int(10 * vb::Rnd()));
         Integer p = 1;
@@ -76,7 +77,7 @@ void PasswordDecrypt() {
             StoredPassword = vb::LCase(plain);
         },
         [](Integer n) {
-            ReportError("PasswordDecrypt", "saver", "Attempting to resume...", n);
+            ReportError("PasswordDecrypt", ModuleName(), "Attempting to resume...", n);
             StoredPassword.clear();
             PasswordEntryKnown = false;
         });

@@ -1,6 +1,7 @@
 #include "framework/Saver.h"
 
 #include "framework/ErrorTraps.h"
+#include "framework/ModuleVariants.h"
 #include "framework/Program.h"
 #include "framework/frmGetPassword.h"
 #include "platform/basic/Basic.h"
@@ -31,6 +32,7 @@ void FillScrambleKeys() {
 }
 
 void Main() {
+    if (Variants().main) return Variants().main();
     trapAbort("Main", "saver", [] {
         FillScrambleKeys();
         if (vb::Contains(vb::LCase(vb::Command()), "/s")) {
@@ -60,6 +62,7 @@ void ShowMousePointer(Boolean Show) {
 }
 
 void Quit(Boolean CheckPassword) {
+    if (Variants().quit) return Variants().quit(CheckPassword);
     bool ask = (PasswordProtected & CheckPassword) != 0;
     bool failed = !trap(
         [&] {

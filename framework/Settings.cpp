@@ -1,4 +1,5 @@
 #include "framework/ErrorTraps.h"
+#include "framework/ModuleVariants.h"
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
@@ -9,7 +10,7 @@ namespace saver {
 String sGetIniString(const String& Section, const String& Key, const String& Default, Integer Size,
                      const String& FileName) {
     String result;
-    trapAbort("sGetIniString", "saver", [&] {
+    trapAbort("sGetIniString", ModuleName(), [&] {
         if (Size < 1) vb::Raise(vb::err::InvalidProcedureCall);
         String buffer(static_cast<size_t>(Size), ' ');
         vb::Long n = vb::GetPrivateProfileStringA(Section, Key, Default, buffer, Size, FileName);
@@ -33,6 +34,7 @@ String ErrorReportText(const String& ProcName, const String& ModuleName, const S
 }
 
 void ReportError(const String& ProcName, const String& ModuleName, const String& Action, Integer ErrNumber) {
+    if (Variants().reportError) return Variants().reportError(ProcName, ModuleName, Action, ErrNumber);
     ignoreErrors([&] {
         vb::MsgBox(ErrorReportText(ProcName, ModuleName, Action, ErrNumber), vb::vbCritical | vb::vbOKOnly,
                    EffectName + " - Error");

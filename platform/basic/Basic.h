@@ -5,5 +5,6 @@
 #include "platform/basic/CommandLine.h"
 #include "platform/basic/Errors.h"
 #include "platform/basic/Random.h"
+#include "platform/basic/Strings.h"
 #include "platform/basic/Text.h"
 #include "platform/basic/Types.h"

@@ -27,6 +27,7 @@ std::string ErrorDescription(int number) {
     case 360: return "Object already loaded";
     case 364: return "Object was unloaded";
     case 380: return "Invalid property value";
+    case 381: return "Invalid property array index";
     case 400: return "Form already displayed; can't show modally";
     case 401: return "Can't show non-modal form when modal form is displayed";
     case 481: return "Invalid picture";

@@ -300,6 +300,22 @@ void Form::DispatchUnload(bool fromUser) {
     Unload();
 }
 
+void Form::DispatchMinimized(bool minimized) {
+    // Our own changes arrive here too, with the state already set.
+    if (minimized == (windowState_ == vbMinimized)) return;
+    runtime::FormBusy keep(this);
+    if (minimized) {
+        stateBeforeMinimized_ = windowState_;
+        windowState_ = vbMinimized;
+    } else {
+        windowState_ = stateBeforeMinimized_;
+    }
+    if (!loaded_ || !widget_->isVisible()) return;
+    // The client size is unchanged, so the size check of DispatchResize
+    // would swallow it; the state change is the resize.
+    Form_Resize();
+}
+
 void Form::DispatchActivate() {
     if (activeForm == this || !loaded_) return;
     activeForm = this;

@@ -125,6 +125,9 @@ public:
     void DispatchResize();
     void DispatchUnload(bool fromUser);
     void DispatchActivate();
+    // The window was minimised or restored from outside (the window manager,
+    // the user): WindowState follows and the form sees one Resize.
+    void DispatchMinimized(bool minimized);
 
 private:
     void applyGeometry();
@@ -142,6 +145,7 @@ private:
     bool unloading_ = false;
     bool hasMenu_ = false;
     Integer windowState_ = vbNormal;
+    Integer stateBeforeMinimized_ = vbNormal;
     Integer borderStyle_ = vbSizable;
     Boolean controlBox_ = True, minButton_ = True, maxButton_ = True;
     Boolean keyPreview_ = False;

@@ -176,6 +176,11 @@ bool FormWidget::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         Form& f = form_;
         runtime::Entry(&f, [&f] { f.DispatchActivate(); });
+    } else if (e->type() == QEvent::WindowStateChange) {
+        // Minimised from outside, or back from it.
+        Form& f = form_;
+        const bool minimized = windowState().testFlag(Qt::WindowMinimized);
+        runtime::Entry(&f, [&f, minimized] { f.DispatchMinimized(minimized); });
     }
     return QWidget::event(e);
 }

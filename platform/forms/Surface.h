@@ -36,6 +36,9 @@ enum DrawModeKind : Integer {
     vbMergeNotPen = 12, vbCopyPen = 13, vbMergePenNot = 14, vbMergePen = 15, vbWhiteness = 16
 };
 enum class LineBox { None, B, BF };
+// Where Print leaves the text position: at the start of the next line, or
+// just after the text on the same line (`Print text;`).
+enum class PrintEnd { NextLine, SameLine };
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -100,7 +103,7 @@ public:
     // Without start and end a whole circle (or ellipse) is drawn.
     void Circle(Single x, Single y, Single radius, Long color = -1, std::optional<double> start = {},
                 std::optional<double> end = {}, std::optional<double> aspect = {});
-    void Print(const String& text);  // at CurrentX/Y, then the next line
+    void Print(const String& text, PrintEnd end = PrintEnd::NextLine);  // at CurrentX/Y
     Single TextWidth(const String& text) const;
     Single TextHeight(const String& text) const;
 

@@ -54,33 +54,47 @@ Single Surface::TextHeight(const String& text) const {
     return static_cast<Single>(extent(surfaceFont(font_), linesOf(text)).height() * unitsPerPixelY_);
 }
 
-void Surface::Print(const String& text) {
+void Surface::Print(const String& text, PrintEnd end) {
     const QFont f = surfaceFont(font_);
     const QStringList lines = linesOf(text);
     if (!haveGui()) {
+        if (end == PrintEnd::SameLine && lines.size() == 1) {
+            curX_ += TextWidth(text);
+            return;
+        }
         curX_ = static_cast<Single>(scaleLeft_);
         curY_ += TextHeight(text);
         return;
     }
-    const QFontMetrics fm(f);
+    const QFontMetricsF fm(f);
+    const int lineHeight = QFontMetrics(f).height();  // as TextHeight measures a line
     const QColor colour = QColor::fromRgb(penPixel(-1));
     QImage& target = detail::Target(*this);
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         const double px = std::floor(ToPixelX(curX_) + 0.5), py = std::floor(ToPixelY(curY_) + 0.5);
+        const double advance = fm.horizontalAdvance(line);
         if (std::abs(px) < 1e7 && std::abs(py) < 1e7 && !line.isEmpty()) {
-            const QRect cell(static_cast<int>(px), static_cast<int>(py), fm.horizontalAdvance(line) + fm.maxWidth(),
-                             fm.height());
+            const QRect cell(static_cast<int>(px), static_cast<int>(py),
+                             static_cast<int>(std::ceil(advance + fm.maxWidth())), lineHeight);
             QPainter p(&target);
             p.setRenderHint(QPainter::TextAntialiasing, false);
             p.setFont(f);
             p.setPen(colour);
-            p.drawText(QPoint(cell.x(), cell.y() + fm.ascent()), line);
+            p.drawText(QPointF(cell.x(), cell.y() + fm.ascent()), line);
             p.end();
             if (autoRedraw_) detail::CopyPersistentToShown(*this, cell);
             detail::Changed(*this, cell);
         }
+        if (end == PrintEnd::SameLine && i == lines.size() - 1) {
+            // The next print goes on where this text ended; the position
+            // keeps its fraction, so text printed a character at a time
+            // spaces as the whole word would.
+            curX_ = static_cast<Single>(curX_ + advance * unitsPerPixelX_);
+            return;
+        }
         curX_ = static_cast<Single>(scaleLeft_);
-        curY_ = static_cast<Single>(curY_ + fm.height() * unitsPerPixelY_);
+        curY_ = static_cast<Single>(curY_ + lineHeight * unitsPerPixelY_);
     }
 }
 

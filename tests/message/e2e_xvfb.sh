@@ -1,0 +1,72 @@
+#!/bin/sh
+# Vivezov.scr as a user meets it on a real X display: "/s" writes a yellow
+# message from the built-in lists on a black screen, and a mouse move or a
+# key ends it; "/p" leaves the migrated section behind.
+#   e2e_xvfb.sh <path to Vivezov.scr>
+set -eu
+scr=$1
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+fi
+unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WINDIR="$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to five seconds for a process to end and sets $status; fails
+# (after killing it) when it does not end.
+wait_end() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        if [ $i -gt 50 ]; then
+            kill "$1"
+            fail "$2"
+        fi
+        sleep 0.1
+    done
+    status=0
+    wait "$1" || status=$?
+}
+
+# Pixels of the screen that are pure yellow.
+yellow() { import -window root -depth 8 txt:- | grep -c '#FFFF00 ' || true; }
+
+# Starts a saver run and waits until the message is on the screen.
+start_saver() {
+    "$scr" /s &
+    pid=$!
+    i=0
+    while [ "$(yellow)" -le 100 ]; do
+        i=$((i + 1))
+        [ $i -gt 40 ] && { kill $pid; fail "no yellow message in 10 seconds"; }
+        sleep 0.25
+    done
+}
+
+# The window appears under the pointer (in the middle of the screen), which
+# records the origin, or the first move does; a move of one pixel (less
+# than a point) is no bump.
+start_saver
+xdotool mousemove 401 300
+sleep 0.5
+kill -0 $pid 2>/dev/null || fail "a move of one pixel ended the saver"
+xdotool mousemove 300 300
+wait_end $pid "a mouse move did not end the saver"
+[ "$status" = 0 ] || fail "saver ended with status $status"
+
+start_saver
+xdotool key space
+wait_end $pid "a key did not end the saver"
+[ "$status" = 0 ] || fail "saver ended with status $status"
+
+rm -f "$work/control.ini"
+"$scr" /p 1
+tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
+expected='[Screen Saver.Vivezov]
+Version=2.5
+DefaultScreenSaverMessage=0'
+[ "$(cat "$work/ini.txt")" = "$expected" ] || fail "control.ini after /p: $(cat "$work/ini.txt")"
+echo "ok"
