@@ -1,6 +1,10 @@
 // The puzzle's saver window for each effect name: the start of the run, the
 // pieces through whole cycles, the viewer's play mode, the show between
 // cycles, and the keys.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <set>
 
@@ -372,6 +376,37 @@ TEST_F(Window, KeysBeforeTheRunStartsAreIgnored) {
     w.Show();
     EXPECT_EQ(w.PlayMode, vb::False);
     EXPECT_TRUE(KeyEnds(w, vb::vbKeyEscape));
+}
+
+// The pipes yield to the event queue while they are drawn: keys that come
+// then find no board yet and are passed over, neither ending the run nor
+// starting the play.
+TEST_F(Window, KeysWhileThePipesAreDrawnAreIgnored) {
+    if (Effect() != "Ruvazidud") GTEST_SKIP() << "only the pipes yield while they are drawn";
+    frmSaver w;
+    // Keys typed at the window once it shows, while the run is still being set up.
+    bool typedDuringSetup = false;
+    QTimer typist;
+    typist.setInterval(0);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (!w.Widget()->isVisible() || w.RunStarted()) return;
+        typist.stop();
+        typedDuringSetup = true;
+        for (int key : {Qt::Key_Escape, Qt::Key_S, Qt::Key_Right}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(w.Widget(), &press);
+        }
+    });
+    typist.start();
+    w.Show();
+    typist.stop();
+    ASSERT_TRUE(typedDuringSetup);
+    EXPECT_FALSE(vb::hooks::Ended());
+    EXPECT_TRUE(w.RunStarted());
+    EXPECT_EQ(w.PlayMode, vb::False);
+    EXPECT_EQ(w.AutoSolving, vb::False);
+    EXPECT_EQ(w.HistoryTop, 0);
+    EXPECT_TRUE(w.aTimers(frmSaver::MoveTimer).Enabled());
 }
 
 // A later resize keeps the board and what the window shows of it.
