@@ -26,7 +26,7 @@ public:
 
     // Framework handlers.
     void aHScrollBars_Scroll(vb::Integer Index);
-    void aMnuHelp_Click(vb::Integer Index);
+    virtual void aMnuHelp_Click(vb::Integer Index);
     void Form_Unload(vb::Integer& Cancel) override;
 
     // Each program's own.
