@@ -2,8 +2,6 @@
 // The message saver's settings dialog. Its list controls are the message
 // store of every run: the settings reader loads the dialog hidden and fills
 // them, the writer reads them back.
-#include <map>
-
 #include "framework/SetupDialog.h"
 #include "message/Message.h"
 #include "platform/forms/Controls.h"
@@ -40,19 +38,53 @@ public:
     Boolean SuppressDefaultClick = vb::False;
     Integer SelectedMessageIndex = 0;
 
+    // Edit boxes hold at most this many characters: with the mark that
+    // keeps its leading blanks, a stored message still fits the reader.
+    static constexpr Long MessageMaxLength = 498;
+
+    void aChkBoxes_Click(Integer Index);
+    void aCmdButtons_Click(Integer Index);
+    void aHScrollBars_Change(Integer Index) override;
+    void aMnuFile_Click(Integer Index);
+    void aMnuHelp_Click(Integer Index) override;
+    void aMnuOptions_Click(Integer Index);
+    void aTxtBoxes_Change(Integer Index);
+    void aTxtBoxes_KeyDown(Integer Index, Integer& KeyCode, Integer& Shift);
+    void aTxtBoxes_KeyPress(Integer Index, Integer& KeyAscii);
     void cboMessage_Click();
     void cboMessageRandom_Click();
-    void aHScrollBars_Change(Integer Index) override;
+    void DisplayUserMessage();
+    void Form_Activate() override;
+    void Form_KeyPress(Integer& KeyAscii) override;
     void Form_Load() override;
+    void Form_Unload(Integer& Cancel) override;
+    void ListAdd();
+    void ListAddRandom();
+    void ListDelete();
+    void ListDeleteRandom();
+    void ListModify();
+    void ListModifyRandom();
+    void SetPassword();
 
-    // Add and Modify of a list carry their state: a click on an inactive
-    // one does nothing. Index: the button's index in aCmdButtons.
+    // Add, Modify and Set Password carry their state in their caption's
+    // colour: a click on an inactive one does nothing. Index: the button's
+    // index in aCmdButtons.
     bool ButtonActive(Integer Index) const;
+    void SetButtonActive(Integer Index, bool active);
     void MakeEditButtonsInactive(bool randomList);
+    void MakeEditButtonsActive(bool randomList);
+    // A list has a pending edit while its Modify button is active.
+    bool PendingEdit(bool randomList) const;
+    // OK, Cancel and File/Save ask first when an edit is pending; true: the
+    // command goes on.
+    bool PendingEditDropped();
 
 private:
     void BuildControls();
-    std::map<Integer, bool> active_;
+    void PrepareDisplay();
+    bool SingleListShown() const;
+    bool activatedOnce_ = false;
+    bool commandRunning_ = false;
 };
 
 }  // namespace message

@@ -115,6 +115,15 @@ QString ToQString(const String& s) {
     return q;
 }
 
+bool InCodePage(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80 && u <= 0x9F) return false;  // C1 controls: the code page puts letters there
+    if (u < 0x100) return true;
+    for (char16_t h : kHigh)
+        if (h != 0 && h == u) return true;
+    return false;
+}
+
 String FromQString(const QString& q) {
     String s;
     s.reserve(static_cast<size_t>(q.size()));

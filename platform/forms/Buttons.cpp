@@ -52,6 +52,16 @@ void CommandButton::Cancel(Boolean b) {
         form_.SetCancelButton(nullptr);
 }
 
+void CommandButton::ForeColor(Long c) {
+    foreColor_ = c;
+    PaintColors(foreColor_, backColor_);
+}
+
+void CommandButton::BackColor(Long c) {
+    backColor_ = c;
+    PaintColors(foreColor_, backColor_);
+}
+
 void CommandButton::Value(Boolean b) {
     if (b && Click) Click(index_);
 }

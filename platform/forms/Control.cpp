@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include "platform/forms/detail/QtFont.h"
@@ -70,6 +71,31 @@ Integer Control::TabIndex() const {
 void Control::TabIndex(Integer v) {
     if (!CanFocus()) Raise(err::NotSupported);
     form_.MoveInTabOrder(this, v);
+}
+
+void Control::ZOrder(Integer position) {
+    if (position != 0 && position != 1) Raise(err::InvalidPropertyValue);
+    if (!widget_) return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Control::PaintColors(Long fore, Long back) {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    const QColor text = ToQColor(fore), face = ToQColor(back);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, text);
+        p.setColor(g, QPalette::ButtonText, text);
+        p.setColor(g, QPalette::Text, text);
+    }
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, r, ToQColor(0x80000011));  // the system's grey text
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Base, face);
+    widget_->setPalette(p);
 }
 
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }

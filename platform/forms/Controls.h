@@ -68,6 +68,9 @@ public:
     virtual void FontChanged();
     virtual void SetFocus();
     bool HasFocus() const;
+    // Places the control in front of the other controls of its container
+    // (0), or behind them (1).
+    void ZOrder(Integer position = 0);
     virtual bool CanFocus() const { return false; }
 
     QWidget* Widget() const { return widget_; }
@@ -79,6 +82,9 @@ protected:
     void AttachWidget(QWidget* w);
     virtual void Relayout();
     QWidget* ParentWidget() const;
+    // Paints the widget's text in `fore` and its face in `back` (system
+    // colours resolved); disabled text stays the system's grey.
+    void PaintColors(Long fore, Long back);
 
     Form& form_;
     Control* container_;
@@ -100,11 +106,16 @@ public:
     Boolean Cancel() const;
     void Cancel(Boolean b);
     void Value(Boolean b);  // True presses it: raises Click
+    Long ForeColor() const { return foreColor_; }
+    void ForeColor(Long c);
+    Long BackColor() const { return backColor_; }
+    void BackColor(Long c);
     bool CanFocus() const override { return true; }
     Event Click;
 
 private:
     String caption_;
+    Long foreColor_ = 0x80000012, backColor_ = 0x8000000F;  // button text, button face
 };
 
 class Label : public Control {
@@ -142,6 +153,10 @@ public:
     void SelStart(Long v);
     Long SelLength() const;
     void SelLength(Long v);
+    Long ForeColor() const { return foreColor_; }
+    void ForeColor(Long c);
+    Long BackColor() const { return backColor_; }
+    void BackColor(Long c);
     bool CanFocus() const override { return true; }
     Event Change, GotFocus, LostFocus;
     KeyDownEvent KeyDown;
@@ -150,6 +165,7 @@ public:
 private:
     String passwordChar_;
     Long maxLength_ = 0;
+    Long foreColor_ = 0x80000008, backColor_ = 0x80000005;  // window text, window
 };
 
 class HScrollBar : public Control {

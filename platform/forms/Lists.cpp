@@ -115,6 +115,16 @@ void ListBox::ShowSelection() {
 
 // ---- Combo box ------------------------------------------------------------
 
+void ListControl::ForeColor(Long c) {
+    foreColor_ = c;
+    PaintColors(foreColor_, backColor_);
+}
+
+void ListControl::BackColor(Long c) {
+    backColor_ = c;
+    PaintColors(foreColor_, backColor_);
+}
+
 ComboBox::ComboBox(Form& form, Control* container, Integer index) : ListControl(form, container, index) {
     auto* w = new QComboBox(ParentWidget());
     w->setEditable(false);

@@ -30,6 +30,10 @@ public:
     void ListIndex(Integer at);  // -1..ListCount-1, raises Click
     // The selected entry's text, "" with none selected.
     String Text() const { return List(listIndex_); }
+    Long ForeColor() const { return foreColor_; }
+    void ForeColor(Long c);
+    Long BackColor() const { return backColor_; }
+    void BackColor(Long c);
     bool CanFocus() const override { return true; }
     Event Click;
 
@@ -45,6 +49,7 @@ protected:
 
     std::vector<String> items_;
     Integer listIndex_ = -1;
+    Long foreColor_ = 0x80000008, backColor_ = 0x80000005;  // window text, window
 };
 
 class ListBox : public ListControl {

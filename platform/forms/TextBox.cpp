@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QSignalBlocker>
@@ -36,7 +37,18 @@ TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, 
     e->setMaxLength(NoLimit);
     // Edits by the user (code's own changes block the signal and raise
     // Change themselves).
-    QObject::connect(e, &QLineEdit::textChanged, [this] {
+    QObject::connect(e, &QLineEdit::textChanged, [this, e](const QString& text) {
+        // A box holds what the code page holds: a character typed or pasted
+        // from outside it would turn into another one unseen.
+        QString kept;
+        for (QChar c : text)
+            if (InCodePage(c)) kept += c;
+        if (kept.size() != text.size()) {
+            const int caret = e->cursorPosition() - static_cast<int>(text.size() - kept.size());
+            const QSignalBlocker block(e);
+            e->setText(kept);
+            e->setCursorPosition(std::max(0, caret));
+        }
         Guard([this] {
             if (Change) Change(index_);
         });
@@ -87,6 +99,16 @@ void TextBox::MaxLength(Long n) {
     if (n < 0) Raise(err::InvalidPropertyValue);
     maxLength_ = n;
     if (widget_) edit(widget_)->setMaxLength(n == 0 ? NoLimit : static_cast<int>(n));
+}
+
+void TextBox::ForeColor(Long c) {
+    foreColor_ = c;
+    PaintColors(foreColor_, backColor_);
+}
+
+void TextBox::BackColor(Long c) {
+    backColor_ = c;
+    PaintColors(foreColor_, backColor_);
 }
 
 Long TextBox::SelStart() const {

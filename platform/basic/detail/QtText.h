@@ -8,5 +8,8 @@ namespace vb {
 
 QString ToQString(const String& s);
 String FromQString(const QString& q);
+// Whether the code page has a byte for the character (the five bytes it
+// leaves undefined count as absent).
+bool InCodePage(QChar c);
 
 }  // namespace vb

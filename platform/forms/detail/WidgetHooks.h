@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/basic/Types.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/Surface.h"
 #include "platform/forms/detail/Raster.h"
 
@@ -24,8 +25,8 @@ private:
     std::function<bool(QEvent*)> f_;
 };
 
-// 0x00BBGGRR to QColor.
-inline QColor ToQColor(Long c) { return QColor::fromRgb(raster::ToPixel(c)); }
+// 0x00BBGGRR, or a system colour, to QColor.
+inline QColor ToQColor(Long c) { return QColor::fromRgb(raster::ToPixel(NormalColor(c))); }
 
 inline int TwipsToPixels(Long t) { return static_cast<int>(std::lround(static_cast<double>(t) / TwipsPerPixel)); }
 
