@@ -5,6 +5,7 @@
 #include "framework/Saver.h"
 #include "framework/frmAbout.h"
 #include "framework/frmSetPassword.h"
+#include "platform/basic/Text.h"
 #include "platform/forms/App.h"
 
 namespace saver {
@@ -111,6 +112,19 @@ void SetupDialog::Form_Unload(vb::Integer&) {
              ReportError("Form_Unload", "frmSetup", "", n);
              vb::End();
          });
+}
+
+void SetupDialog::SnapSpeedSteps(ResumeNext& step, vb::HScrollBar& bar, bool tens) {
+    step([&] {
+        if (tens && bar.Value() == 11) bar.Value(10);
+    });
+    step([&] {
+        if (bar.Value() == 101) bar.Value(100);
+    });
+}
+
+vb::String SetupDialog::Milliseconds(vb::Integer v) {
+    return v == 1 ? vb::String("1 millisecond") : vb::Str(v) + " milliseconds";
 }
 
 }  // namespace saver

@@ -3,6 +3,7 @@
 // OK and Cancel, the File and Help menus with the About item, the hidden
 // password group, the etched separator under the menu bar, the forwarding of
 // scroll-bar drags, and closing through Quit.
+#include "framework/ErrorTraps.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -49,6 +50,13 @@ protected:
     void SnapToSize(vb::Long outerWidth, vb::Long outerHeight);
     // "&Set Password...": the change-password dialog, then OK gets the focus.
     void ShowSetPassword();
+    // The speed bar's Change, first part: a step of 10 or 100 from the
+    // minimum 1 would land on 11 or 101, so the value keeps to whole tens and
+    // hundreds (tens only when the bar's small step is 10). Setting the value
+    // runs the program's handler again for the new one.
+    void SnapSpeedSteps(ResumeNext& step, vb::HScrollBar& bar, bool tens = true);
+    // "1 millisecond" or "N milliseconds".
+    static vb::String Milliseconds(vb::Integer v);
 };
 
 }  // namespace saver

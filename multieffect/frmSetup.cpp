@@ -233,14 +233,8 @@ void frmSetup::aHScrollBars_Change(Integer Index) {
     };
     switch (Index) {
         case 0: {
-            // The steps of 10 and 100 from 1 would land on 11 and 101; the
-            // speed keeps to whole tens and hundreds instead.
-            step([&] {
-                if (EffectName != "Invertigo" && bar.Value() == 11) bar.Value(10);
-            });
-            step([&] {
-                if (bar.Value() == 101) bar.Value(100);
-            });
+            // Invertigo's bar counts seconds in steps of one.
+            SnapSpeedSteps(step, bar, EffectName != "Invertigo");
             step([&] {
                 Integer v = bar.Value();
                 String text;
@@ -251,7 +245,7 @@ void frmSetup::aHScrollBars_Change(Integer Index) {
                 else if (v == 1)
                     text = EffectName == "Whorlfan" ? "Turbo" : "1 millisecond";
                 else
-                    text = vb::Str(v) + " milliseconds";
+                    text = Milliseconds(v);
                 aLabels(1).Caption(text);
             });
             break;

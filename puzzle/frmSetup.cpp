@@ -140,18 +140,8 @@ void frmSetup::aHScrollBars_Change(Integer) {
     // The bar has one index; a drag forwards it too.
     saver::ResumeNext step(saver::indexed("aHScrollBars_Change", SpeedBar), "frmSetup");
     auto& bar = aHScrollBars(SpeedBar);
-    // One small or large step from the minimum 1 lands on 10 or 100, not
-    // 11 or 101; setting the value runs this handler again for the new one.
-    step([&] {
-        if (bar.Value() == 11) bar.Value(10);
-    });
-    step([&] {
-        if (bar.Value() == 101) bar.Value(100);
-    });
-    step([&] {
-        const Integer v = bar.Value();
-        aLabels(SpeedLabel).Caption(v == 1 ? String("1 millisecond") : vb::Str(v) + " milliseconds");
-    });
+    SnapSpeedSteps(step, bar);
+    step([&] { aLabels(SpeedLabel).Caption(Milliseconds(bar.Value())); });
 }
 
 void frmSetup::aOptButtons_Click(Integer Index) {

@@ -100,18 +100,8 @@ void frmSetup::aHScrollBars_Change(Integer Index) {
     if (Index != 0) return;
     saver::ResumeNext step(saver::indexed("aHScrollBars_Change", Index), "frmSetup");
     auto& bar = aHScrollBars(0);
-    // The steps of 10 and 100 from 1 would land on 11 and 101; the speed
-    // keeps to whole tens and hundreds instead.
-    step([&] {
-        if (bar.Value() == 11) bar.Value(10);
-    });
-    step([&] {
-        if (bar.Value() == 101) bar.Value(100);
-    });
-    step([&] {
-        const Integer v = bar.Value();
-        aLabels(1).Caption(v == 1 ? String("1 millisecond") : vb::Str(v) + " milliseconds");
-    });
+    SnapSpeedSteps(step, bar);
+    step([&] { aLabels(1).Caption(Milliseconds(bar.Value())); });
 }
 
 void frmSetup::aChkBoxes_Click(Integer Index) {

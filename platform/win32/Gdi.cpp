@@ -34,7 +34,14 @@ QImage grabScreen() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};
-    return s->grabWindow(0).toImage();
+    // The grab comes in device pixels; everything else the program measures
+    // (the screen's size, the saver window, the mouse) is in the display's
+    // logical pixels, so on a scaled display the picture is brought to that.
+    QImage img = s->grabWindow(0).toImage();
+    img.setDevicePixelRatio(1);
+    if (!img.isNull() && img.size() != s->size())
+        img = img.scaled(s->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
 }
 
 QImage* imageOf(Long hDC) {

@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export WINDIR="$work"
-. "$(dirname "$0")/../support/xserver.sh"
+. "$(dirname "$0")/../support/e2e.sh"
 own_xserver "$work"
 
 fail() {

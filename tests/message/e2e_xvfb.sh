@@ -11,38 +11,10 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Our own X server on a display number it picks itself, so tests running
-    # side by side never share one.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xpid=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/../support/e2e.sh"
+own_xserver "$work" 800x600
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to five seconds for a process to end and sets $status; fails
-# (after killing it) when it does not end.
-wait_end() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 50 ]; then
-            kill "$1"
-            fail "$2"
-        fi
-        sleep 0.1
-    done
-    status=0
-    wait "$1" || status=$?
-}
 
 # Pixels of the screen that are pure yellow.
 yellow() { import -window root -depth 8 txt:- | grep -c '#FFFF00 ' || true; }

@@ -12,53 +12,23 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Our own X server on a display number it picks itself, as e2e_xvfb.sh does.
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xpid=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/../support/e2e.sh"
+own_xserver "$work"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to fifteen seconds for a process to end and sets $status; fails
-# (after killing it) when it does not end.
-wait_end() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 150 ]; then
-            kill "$1"
-            fail "$2"
-        fi
-        sleep 0.1
-    done
-    status=0
-    wait "$1" || status=$?
-}
 
-# The screen, sampled small enough to compare, and its pixels that are not black.
-sample() { import -window root -resize 128x96! txt:- | awk 'NR > 1 { print $3 }'; }
-lit() { sample | grep -vc '^#0*$' || true; }
 
 # Waits until the screen shows cells and then until it changes.
 await_generations() {
     i=0
-    while [ "$(lit)" -le 5 ]; do
+    while [ "$(lit 128x96)" -le 5 ]; do
         i=$((i + 1))
         [ $i -gt 120 ] && { kill "$1"; fail "no cells in 30 seconds"; }
         sleep 0.25
     done
-    before=$(sample)
+    before=$(samples 128x96)
     i=0
-    while [ "$(sample)" = "$before" ]; do
+    while [ "$(samples 128x96)" = "$before" ]; do
         i=$((i + 1))
         [ $i -gt 120 ] && { kill "$1"; fail "the cells did not change in 30 seconds"; }
         sleep 0.25

@@ -13,34 +13,11 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-. "$(dirname "$0")/../support/xserver.sh"
+. "$(dirname "$0")/../support/e2e.sh"
 own_xserver "$work"
+label=$effect
 
-fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
 
-# Waits up to fifteen seconds for a process to end and sets $status; fails
-# (after killing it) when it does not end. The waits are generous: a
-# machine busy with other builds may start a saver slowly.
-wait_end() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 150 ]; then
-            kill "$1"
-            fail "$2"
-        fi
-        sleep 0.1
-    done
-    status=0
-    wait "$1" || status=$?
-}
-
-# The screen, sampled down to 64 x 48, one pixel a line.
-samples() { import -window root -resize 64x48! txt:- | awk 'NR > 1 { print $3 }'; }
-# Sampled pixels that are not black (import writes 16-bit channels: #000000000000).
-lit() { samples | grep -vc '^#0*$' || true; }
-# Sampled pixels that differ from those in the file $1.
-changed() { samples | paste -d ' ' "$1" - | awk '$1 != $2' | wc -l; }
 
 # What the run starts on, and the section that OK on a fresh dialog stores.
 case "$effect" in
@@ -124,14 +101,7 @@ wait_end $pid "the key $key did not end the saver"
 rm -f "$work/control.ini"
 "$scr" &
 pid=$!
-win=""
-i=0
-while [ -z "$win" ]; do
-    i=$((i + 1))
-    [ $i -gt 120 ] && { kill $pid; fail "no settings dialog in 30 seconds"; }
-    sleep 0.25
-    win=$(xdotool search --onlyvisible --name "^$effect Setup\$" 2>/dev/null | head -n 1 || true)
-done
+wait_window $pid "$effect Setup"
 xdotool windowfocus --sync "$win" key Return
 wait_end $pid "Enter did not close the dialog"
 [ "$status" = 0 ] || fail "dialog ended with status $status"

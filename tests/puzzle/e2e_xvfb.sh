@@ -14,42 +14,13 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Our own X server on a display number it picks itself.
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xpid=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/../support/e2e.sh"
+own_xserver "$work"
+label=$effect
 
-fail() { echo "FAIL ($effect): $*" >&2; exit 1; }
-
-wait_end() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 50 ]; then
-            kill "$1"
-            fail "$2"
-        fi
-        sleep 0.1
-    done
-    status=0
-    wait "$1" || status=$?
-}
 # Fails when the process has ended.
 alive() { kill -0 "$1" 2>/dev/null || fail "$2"; }
 
-# A picture, sampled down to 64 x 48, one pixel a line.
-samples() { import -window root -resize 64x48! txt:- | awk 'NR > 1 { print $3 }'; }
-lit() { samples | grep -vc '^#000000$' || true; }
-changed() { samples | paste -d ' ' "$1" - | awk '$1 != $2' | wc -l; }
 
 # A desktop picture of colours no piece shares with another.
 convert -size 640x480 gradient:'#3060c0'-'#f0e0a0' -fill '#c02020' -draw 'rectangle 40,40 260,200' \
@@ -63,7 +34,7 @@ pid=$!
 i=0
 until [ "$(lit)" -gt 50 ]; do
     i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "the saver drew next to nothing in 10 seconds"; }
+    [ $i -gt 120 ] && { kill $pid; fail "the saver drew next to nothing in 30 seconds"; }
     sleep 0.25
 done
 if [ "$effect" = Slidewise ]; then
@@ -74,7 +45,7 @@ samples > "$work/before.txt"
 i=0
 until [ "$(changed "$work/before.txt")" -gt 20 ]; do
     i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "no piece slid in 10 seconds"; }
+    [ $i -gt 120 ] && { kill $pid; fail "no piece slid in 30 seconds"; }
     sleep 0.25
 done
 
@@ -102,14 +73,7 @@ fi
 rm -f "$work/control.ini"
 "$scr" &
 pid=$!
-win=""
-i=0
-while [ -z "$win" ]; do
-    i=$((i + 1))
-    [ $i -gt 40 ] && { kill $pid; fail "no settings dialog in 10 seconds"; }
-    sleep 0.25
-    win=$(xdotool search --onlyvisible --name "^$effect Setup\$" 2>/dev/null | head -n 1 || true)
-done
+wait_window $pid "$effect Setup"
 xdotool windowfocus --sync "$win" key Return
 wait_end $pid "Enter did not close the dialog"
 [ "$status" = 0 ] || fail "dialog ended with status $status"

@@ -13,39 +13,10 @@ xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Our own X server on a display number it picks itself, so servers
-    # started side by side never race for one; no reset when the last
-    # client leaves, so the desktop picture stays.
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-    xpid=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && { echo "FAIL: no X server" >&2; exit 1; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/../support/e2e.sh"
+own_xserver "$work" 640x480 -noreset
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to ten seconds for a process to end and sets $status; fails
-# (after killing it) when it does not end.
-wait_end() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 100 ]; then
-            kill "$1"
-            fail "$2"
-        fi
-        sleep 0.1
-    done
-    status=0
-    wait "$1" || status=$?
-}
 
 # Sampled pixels of the screen that are not of the given colour.
 other_than() { import -window root -resize 64x48! -depth 8 txt:- | awk -v c="$1" 'NR > 1 && $3 != c' | wc -l; }
@@ -104,14 +75,7 @@ done
 dialog_ok() {
     "$1" &
     pid=$!
-    win=""
-    i=0
-    while [ -z "$win" ]; do
-        i=$((i + 1))
-        [ $i -gt 80 ] && { kill $pid; fail "no \"$2\" dialog in 20 seconds"; }
-        sleep 0.25
-        win=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
-    done
+    wait_window $pid "$2"
     xdotool windowfocus --sync "$win" key Return
     wait_end $pid "Enter did not close \"$2\""
     [ "$status" = 0 ] || fail "\"$2\" ended with status $status"

@@ -1,0 +1,90 @@
+# Sourced by the real-display test scripts: an X server of their own, and
+# the waits and screen samples they share. Every wait polls for what it
+# expects and gives up only after a long time, so a machine busy with other
+# tests makes them slower, never wrong.
+
+# own_xserver <work dir> [WIDTHxHEIGHT] [more Xvfb options...]
+# Starts an X server of our own (640x480 unless told) and exports DISPLAY;
+# sets $xpid, which the caller kills on exit. With DISPLAY already set, uses
+# that display and leaves $xpid empty.
+#
+# The display number is drawn at random from a wide range rather than taken
+# as the lowest free one: servers started and stopped side by side (ctest -j,
+# other checkouts) would otherwise keep reusing the same few numbers, and a
+# server that is just going away can remove the socket of the one that
+# follows it on its number. A number another server holds makes ours exit;
+# the lock file, which holds the pid of the server that owns the number,
+# tells us whether the server that answers is ours.
+own_xserver() {
+    xpid=""
+    [ -n "${DISPLAY:-}" ] && return 0
+    _size=${2:-640x480}
+    shift
+    [ $# -gt 0 ] && shift
+    _try=0
+    while [ $_try -lt 20 ]; do
+        _try=$((_try + 1))
+        _n=$(( $(od -An -N2 -tu2 /dev/urandom) % 800 + 100 ))
+        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp "$@" >/dev/null 2>&1 &
+        xpid=$!
+        _i=0
+        while kill -0 "$xpid" 2>/dev/null && [ $_i -lt 100 ]; do
+            if [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$_n-lock")" = "$xpid" ] &&
+                DISPLAY=":$_n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                DISPLAY=":$_n"
+                export DISPLAY
+                return 0
+            fi
+            _i=$((_i + 1))
+            sleep 0.1
+        done
+        kill "$xpid" 2>/dev/null || true
+        wait "$xpid" 2>/dev/null || true
+        xpid=""
+    done
+    echo "FAIL: no X server of our own" >&2
+    exit 1
+}
+
+# Scripts may define their own fail() after sourcing this file.
+fail() { echo "FAIL${label:+ ($label)}: $*" >&2; exit 1; }
+
+# wait_end <pid> <message> [seconds, default 20]
+# Waits for a process to end and sets $status; fails (after killing it)
+# when it does not end in time.
+wait_end() {
+    _limit=$(( ${3:-20} * 10 ))
+    _i=0
+    while kill -0 "$1" 2>/dev/null; do
+        _i=$((_i + 1))
+        if [ $_i -gt $_limit ]; then
+            kill "$1" 2>/dev/null || true
+            fail "$2"
+        fi
+        sleep 0.1
+    done
+    status=0
+    wait "$1" || status=$?
+}
+
+# wait_window <pid> <exact window name> [seconds, default 30]
+# Waits until a visible window of that name shows and sets $win.
+wait_window() {
+    _limit=$(( ${3:-30} * 4 ))
+    win=""
+    _i=0
+    while [ -z "$win" ]; do
+        _i=$((_i + 1))
+        [ $_i -gt $_limit ] && { kill "$1" 2>/dev/null || true; fail "no \"$2\" window"; }
+        sleep 0.25
+        win=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+    done
+}
+
+# The screen sampled down (64x48 unless told), one "#RRGGBB" a line. The
+# depth is fixed: ImageMagick otherwise writes 16-bit channels.
+samples() { import -window root -resize "${1:-64x48}!" -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
+# Sampled pixels that are not black.
+lit() { samples "$@" | grep -vc '^#000000$' || true; }
+# Sampled pixels that differ from those in the file $1.
+changed() { samples | paste -d ' ' "$1" - | awk '$1 != $2' | wc -l; }
