@@ -553,7 +553,9 @@ void frmSetup::aMnuOptions_Click(Integer Index) {
     const CommandScope scope(commandRunning_);
     if (!scope.Entered()) return;
     ResumeNext step(saver::indexed("aMnuOptions_Click", Index), "frmSetup");
-    if (Index == 2) {
+    if (Index == 0) {
+        step([&] { Fonts(); });
+    } else if (Index == 2) {
         step([&] { aMnuOptions(2).Checked(vb::CBool(aMnuOptions(2).Checked() == vb::False)); });
         step([&] { PreventMouseBumps = aMnuOptions(2).Checked(); });
     }
@@ -564,6 +566,43 @@ void frmSetup::aMnuHelp_Click(Integer Index) {
     if (!scope.Entered()) return;
     ResumeNext step(saver::indexed("aMnuHelp_Click", Index), "frmSetup");
     if (Index == 2) step([] { vb::DefaultInstance<saver::frmAbout>::Get().Show(vb::vbModal); });
+}
+
+// ---- Fonts -------------------------------------------------------------------
+
+void frmSetup::Fonts() {
+    auto report = [](Integer n) { saver::ReportError("Fonts", "frmSetup", "", n); };
+    // The dialog shows a third of the stored size: the saver draws at three
+    // times what the user picks.
+    const bool prepared = saver::trap(
+        [&] {
+            dlgFonts.CancelError(vb::True);
+            dlgFonts.Flags(vb::cdlCFBoth | vb::cdlCFEffects);
+            dlgFonts.FontName(CurrentFont.Name);
+            dlgFonts.FontSize(CurrentFont.Size / 3);
+            dlgFonts.FontBold(vb::CBool(CurrentFont.Bold == vb::True));
+            dlgFonts.FontItalic(vb::CBool(CurrentFont.Italic == vb::True));
+            dlgFonts.FontUnderline(vb::CBool(CurrentFont.Underline == vb::True));
+            dlgFonts.FontStrikethru(vb::CBool(CurrentFont.Strikethru == vb::True));
+            dlgFonts.Color(CurrentFont.Color);
+        },
+        report);
+    if (!prepared) return;
+    // Cancel, like any failure of the dialog itself, changes nothing.
+    if (!saver::trap([&] { dlgFonts.ShowFont(); }, [](Integer) {})) return;
+    saver::trap(
+        [&] {
+            CurrentFont.Name = dlgFonts.FontName();
+            CurrentFont.Size = static_cast<Single>(3 * vb::Val(vb::SingleText(dlgFonts.FontSize())));
+            CurrentFont.Bold = dlgFonts.FontBold();
+            CurrentFont.Italic = dlgFonts.FontItalic();
+            CurrentFont.Underline = dlgFonts.FontUnderline();
+            CurrentFont.Strikethru = dlgFonts.FontStrikethru();
+            CurrentFont.Color = dlgFonts.Color();
+            // The font reaches an entry only through Modify or Add.
+            SetButtonActive(SingleListShown() ? 4 : 8, true);
+        },
+        report);
 }
 
 // ---- Display and password --------------------------------------------------

@@ -5,6 +5,7 @@
 #include "framework/SetupDialog.h"
 #include "message/Message.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/FontDialog.h"
 #include "platform/forms/Lists.h"
 
 namespace message {
@@ -33,6 +34,7 @@ public:
     vb::ListBox lstFontAttributes{*this, nullptr, 0};
     vb::ListBox lstRandomFontAttributes{*this, nullptr, 0};
     vb::Panel3D pnlStatusBar{*this, nullptr, 0};
+    vb::CommonDialog dlgFonts{*this};
 
     // Form state.
     Boolean SuppressDefaultClick = vb::False;
@@ -54,6 +56,7 @@ public:
     void cboMessage_Click();
     void cboMessageRandom_Click();
     void DisplayUserMessage();
+    void Fonts();
     void Form_Activate() override;
     void Form_KeyPress(Integer& KeyAscii) override;
     void Form_Load() override;

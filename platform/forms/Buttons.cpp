@@ -54,12 +54,12 @@ void CommandButton::Cancel(Boolean b) {
 
 void CommandButton::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void CommandButton::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 void CommandButton::Value(Boolean b) {

@@ -82,10 +82,10 @@ void Control::ZOrder(Integer position) {
         widget_->lower();
 }
 
-void Control::PaintColors(Long fore, Long back) {
+void Control::PaintForeColor(Long fore) {
     if (!widget_) return;
     QPalette p = widget_->palette();
-    const QColor text = ToQColor(fore), face = ToQColor(back);
+    const QColor text = ToQColor(fore);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::WindowText, text);
         p.setColor(g, QPalette::ButtonText, text);
@@ -93,6 +93,13 @@ void Control::PaintColors(Long fore, Long back) {
     }
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         p.setColor(QPalette::Disabled, r, ToQColor(0x80000011));  // the system's grey text
+    widget_->setPalette(p);
+}
+
+void Control::PaintBackColor(Long back) {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    const QColor face = ToQColor(back);
     p.setColor(QPalette::Button, face);
     p.setColor(QPalette::Base, face);
     widget_->setPalette(p);

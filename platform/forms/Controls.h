@@ -82,9 +82,10 @@ protected:
     void AttachWidget(QWidget* w);
     virtual void Relayout();
     QWidget* ParentWidget() const;
-    // Paints the widget's text in `fore` and its face in `back` (system
-    // colours resolved); disabled text stays the system's grey.
-    void PaintColors(Long fore, Long back);
+    // Paints the widget's text, or its face, in a colour (system colours
+    // resolved); disabled text stays the system's grey.
+    void PaintForeColor(Long fore);
+    void PaintBackColor(Long back);
 
     Form& form_;
     Control* container_;

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <algorithm>
+#include <optional>
 
 #include "platform/basic/Text.h"
 #include "platform/basic/detail/QtText.h"
@@ -183,6 +184,8 @@ void Form::Load() {
 void Form::Show(Integer modal) {
     if (modal == vbModal && loaded_ && widget_->isVisible()) Raise(FormAlreadyDisplayed);
     runtime::FormBusy keep(this);
+    std::optional<runtime::ModalOwner> owner;
+    if (modal == vbModal) owner.emplace();
     Load();
     if (!loaded_) return;  // unloaded by its own load handler
     // Form_Load may have shown the form itself; a modal show then hides it

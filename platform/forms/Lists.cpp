@@ -117,12 +117,12 @@ void ListBox::ShowSelection() {
 
 void ListControl::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void ListControl::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 ComboBox::ComboBox(Form& form, Control* container, Integer index) : ListControl(form, container, index) {

@@ -103,12 +103,12 @@ void TextBox::MaxLength(Long n) {
 
 void TextBox::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void TextBox::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 Long TextBox::SelStart() const {

@@ -396,3 +396,62 @@ TEST_F(SetupDialogTest, DisplayShowsTheEditedMessageAndReturns) {
     EXPECT_EQ(vb::hooks::BeepCount(), 1);
     EXPECT_FALSE(vb::DefaultInstance<message::frmSaver>::Exists() && Saver().Loaded());
 }
+
+// The font dialog shows a third of the stored size and stores three times
+// what the user picks; the choice marks the visible list's Modify only.
+TEST_F(SetupDialogTest, FontsShowAThirdAndStoreThreeTimes) {
+    struct Case {
+        const char* what;
+        bool random, choose;
+        float pick;
+    };
+    const Case cases[] = {
+        {"single list, 24 chosen", false, true, 24},
+        {"random list, 10.5 chosen", true, true, 10.5f},
+        {"cancelled", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DropForms();
+        std::filesystem::remove(ini());
+        frmSetup& d = Open({"a"}, {"r1"});
+        if (c.random) d.aChkBoxes(2).Value(vb::vbChecked);
+        message::CurrentFont = {"Times New Roman", 60, vb::True, vb::False, vb::True, vb::False, 0x00FFFF};
+        const message::MessageFont before = message::CurrentFont;
+        vb::FontChoice shown;
+        vb::Long flags = 0;
+        vb::hooks::CaptureFontDialog([&](vb::FontChoice& f, vb::Long fl) {
+            shown = f;
+            flags = fl;
+            f = {"Courier New", c.pick, vb::False, vb::True, vb::False, vb::True, 0xFF0000};
+            return c.choose;
+        });
+        d.aMnuOptions(0).Trigger();
+        vb::hooks::RestoreFontDialog();
+        EXPECT_EQ(flags, 259);
+        EXPECT_EQ(shown.FontName, "Times New Roman");
+        EXPECT_EQ(shown.FontSize, 20.0f);
+        EXPECT_EQ(shown.FontBold, vb::True);
+        EXPECT_EQ(shown.FontUnderline, vb::True);
+        EXPECT_EQ(shown.Color, 0x00FFFF);
+        if (c.choose) {
+            EXPECT_EQ(message::CurrentFont,
+                      (message::MessageFont{"Courier New", 3 * c.pick, vb::False, vb::True, vb::False, vb::True, 0xFF0000}));
+        } else {
+            EXPECT_EQ(message::CurrentFont, before);
+        }
+        EXPECT_EQ(d.ButtonActive(4), c.choose && !c.random);
+        EXPECT_EQ(d.ButtonActive(8), c.choose && c.random);
+        EXPECT_FALSE(d.ButtonActive(3) || d.ButtonActive(9)) << "Add keeps its state";
+        EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+        // Add, still inactive, ignores a click; Modify takes the font in.
+        const vb::Integer count = d.cboMessage.ListCount();
+        d.aCmdButtons_Click(c.random ? 9 : 3);
+        EXPECT_EQ(d.cboMessage.ListCount(), count);
+        if (c.choose && !c.random) {
+            d.aCmdButtons_Click(4);
+            EXPECT_EQ(d.lstFontAttributes.List(0), message::FontAttributes(message::CurrentFont));
+            EXPECT_EQ(message::CurrentFont.Size, 72.0f);
+        }
+    }
+}
