@@ -15,6 +15,8 @@ namespace message {
 
 using saver::ResumeNext;
 
+extern const char* const DurationStatusText;
+
 namespace {
 constexpr Integer kSingle = 0, kRandom = 1;  // the edit boxes of the two lists
 constexpr Integer kMaxEntries = 100;
@@ -59,6 +61,7 @@ frmSetup::frmSetup() {
     aTxtBoxes.Bind(&vb::TextBox::Change, [this](Integer i) { aTxtBoxes_Change(i); });
     aTxtBoxes.Bind(&vb::TextBox::KeyDown, [this](Integer i, Integer& k, Integer& s) { aTxtBoxes_KeyDown(i, k, s); });
     aTxtBoxes.Bind(&vb::TextBox::KeyPress, [this](Integer i, Integer& k) { aTxtBoxes_KeyPress(i, k); });
+    BindStatusHandlers();
 }
 
 // ---- Design ----------------------------------------------------------------
@@ -236,10 +239,12 @@ void frmSetup::aHScrollBars_Change(Integer Index) {
     // is design, not a change.
     if (!Loaded()) return;
     ResumeNext step(saver::indexed("aHScrollBars_Change", Index), "frmSetup");
-    if (Index != 0) return;
-    const Integer value = aHScrollBars(0).Value();
-    step([&] { aLabels(4).Caption("Change the message every " + vb::Str(value) + " seconds"); });
-    step([&] { MessageDuration = value; });
+    if (Index == 0) {
+        const Integer value = aHScrollBars(0).Value();
+        step([&] { aLabels(4).Caption("Change the message every " + vb::Str(value) + " seconds"); });
+        step([&] { MessageDuration = value; });
+    }
+    ShowStatusText(DurationStatusText);
 }
 
 // ---- Activation, keys and closing ---------------------------------------

@@ -45,21 +45,34 @@ public:
     static constexpr Long MessageMaxLength = 498;
 
     void aChkBoxes_Click(Integer Index);
+    void aChkBoxes_GotFocus(Integer Index);
+    void aChkBoxes_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aCmdButtons_Click(Integer Index);
+    void aCmdButtons_GotFocus(Integer Index);
+    void aCmdButtons_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
+    void aFrames_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aHScrollBars_Change(Integer Index) override;
+    void aLabels_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aMnuFile_Click(Integer Index);
     void aMnuHelp_Click(Integer Index) override;
     void aMnuOptions_Click(Integer Index);
+    void aMnuTop_Click(Integer Index);
     void aTxtBoxes_Change(Integer Index);
+    void aTxtBoxes_GotFocus(Integer Index);
     void aTxtBoxes_KeyDown(Integer Index, Integer& KeyCode, Integer& Shift);
     void aTxtBoxes_KeyPress(Integer Index, Integer& KeyAscii);
+    void aTxtBoxes_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void cboMessage_Click();
+    void cboMessage_GotFocus();
     void cboMessageRandom_Click();
+    void cboMessageRandom_GotFocus();
+    void ShowStatusText(const String& Text);
     void DisplayUserMessage();
     void Fonts();
     void Form_Activate() override;
     void Form_KeyPress(Integer& KeyAscii) override;
     void Form_Load() override;
+    void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) override;
     void Form_Unload(Integer& Cancel) override;
     void ListAdd();
     void ListAddRandom();
@@ -84,6 +97,7 @@ public:
 
 private:
     void BuildControls();
+    void BindStatusHandlers();
     void PrepareDisplay();
     bool SingleListShown() const;
     bool activatedOnce_ = false;
