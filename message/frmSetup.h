@@ -40,6 +40,9 @@ public:
     Boolean SuppressDefaultClick = vb::False;
     Integer SelectedMessageIndex = 0;
 
+    // The title of the help viewer's window, by which the dialog finds it.
+    static constexpr const char* HelpWindowTitle = "Help for Vivezov Screen Saver Setup";
+
     // Edit boxes hold at most this many characters: with the mark that
     // keeps its leading blanks, a stored message still fits the reader.
     static constexpr Long MessageMaxLength = 498;
@@ -73,6 +76,7 @@ public:
     void Form_KeyPress(Integer& KeyAscii) override;
     void Form_Load() override;
     void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) override;
+    void Form_Resize() override;
     void Form_Unload(Integer& Cancel) override;
     void ListAdd();
     void ListAddRandom();
@@ -101,6 +105,7 @@ private:
     void PrepareDisplay();
     bool SingleListShown() const;
     bool activatedOnce_ = false;
+    bool resizing_ = false;
     bool commandRunning_ = false;
 };
 

@@ -11,7 +11,10 @@
 #include "Fixture.h"
 #include "framework/frmAbout.h"
 #include "message/FontAttributes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/SendKeys.h"
 #include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/HelpViewer.h"
 
 using namespace mtest;
 using message::frmSetup;
@@ -532,5 +535,41 @@ TEST_F(SetupDialogTest, StatusTextsFollowMouseAndFocus) {
     d.pnlStatusBar.Caption(" " + duration + " ");
     d.ShowStatusText(duration);
     EXPECT_EQ(d.pnlStatusBar.Caption(), " " + duration + " ") << "the same text is not set again";
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// Help: Contents and F1 open the shipped help file; the viewer follows the
+// dialog when it is minimised, restored and closed.
+TEST_F(SetupDialogTest, HelpViewerFollowsTheDialog) {
+    frmSetup& d = Open({"a"});
+    EXPECT_EQ(vb::Application::HelpFile(), vb::Application::Path() + "/message.hlp");
+    vb::Application::HelpFile(MESSAGE_HLP);
+    // Without a viewer, minimising and restoring send nothing and report nothing.
+    d.DispatchMinimized(true);
+    d.DispatchMinimized(false);
+    EXPECT_EQ(vb::help::Viewer(), nullptr);
+
+    d.Widget()->activateWindow();
+    d.aTxtBoxes(0).SetFocus();
+    vb::DoEvents();
+    d.aMnuHelp(0).Trigger();
+    QWidget* viewer = vb::help::Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle(), "Help for Vivezov Screen Saver Setup");
+    EXPECT_EQ(vb::help::ShownContext(), 0) << "Contents";
+    EXPECT_NE(d.aTxtBoxes(0).HelpContextID(), 0) << "the control keeps its own context";
+
+    vb::AppActivate("Vivezov Setup");
+    vb::SendKeys("{F1}", vb::True);
+    EXPECT_EQ(vb::help::ShownContext(), d.aTxtBoxes(0).HelpContextID());
+
+    d.DispatchMinimized(true);
+    EXPECT_TRUE(viewer->isMinimized());
+    d.DispatchMinimized(false);
+    EXPECT_FALSE(viewer->isMinimized());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(Ends([&] { d.aMnuFile(2).Trigger(); }));
+    vb::DoEvents();
+    EXPECT_EQ(vb::help::Viewer(), nullptr) << "closed with the dialog";
     EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }
