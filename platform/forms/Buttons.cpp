@@ -23,6 +23,8 @@ CommandButton::CommandButton(Form& form, Control* container, Integer index) : Co
         });
     });
     AttachWidget(b);
+    DeliverMouseMoves(&MouseMove);
+    DeliverGotFocus(&GotFocus);
 }
 
 void CommandButton::Caption(const String& c) {
@@ -91,6 +93,8 @@ CheckBox::CheckBox(Form& form, Control* container, Integer index) : Control(form
         });
     });
     AttachWidget(b);
+    DeliverMouseMoves(&MouseMove);
+    DeliverGotFocus(&GotFocus);
 }
 
 void CheckBox::Caption(const String& c) {

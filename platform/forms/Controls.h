@@ -86,6 +86,12 @@ protected:
     // resolved); disabled text stays the system's grey.
     void PaintForeColor(Long fore);
     void PaintBackColor(Long back);
+    // Raises `event` for every mouse move over the widget (buttons or not),
+    // in twips from the control's corner. Only the control under the
+    // pointer sees a move: it no longer reaches the container.
+    void DeliverMouseMoves(MouseEvent* event);
+    // Raises `event` when the widget gets the focus.
+    void DeliverGotFocus(Event* event);
 
     Form& form_;
     Control* container_;
@@ -112,7 +118,8 @@ public:
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
     bool CanFocus() const override { return true; }
-    Event Click;
+    Event Click, GotFocus;
+    MouseEvent MouseMove;
 
 private:
     String caption_;
@@ -133,6 +140,7 @@ public:
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
     Event Click;
+    MouseEvent MouseMove;
 
 private:
     void apply();
@@ -162,6 +170,7 @@ public:
     Event Change, GotFocus, LostFocus;
     KeyDownEvent KeyDown;
     KeyPressEvent KeyPress;
+    MouseEvent MouseMove;
 
 private:
     String passwordChar_;
@@ -201,7 +210,8 @@ public:
     Integer Value() const { return value_; }
     void Value(Integer v);  // 0, 1, 2; setting it raises Click as the user does
     bool CanFocus() const override { return true; }
-    Event Click;
+    Event Click, GotFocus;
+    MouseEvent MouseMove;
 
 private:
     String caption_;
@@ -238,6 +248,7 @@ public:
     void BackColor(Long c);
     void FontChanged() override;
     bool IsPanel() const { return panel_; }
+    MouseEvent MouseMove;
 
 private:
     void apply();
@@ -318,7 +329,7 @@ public:
     void Visible(Boolean b) override;
     void Trigger();  // as if the user chose it
     QMenu* SubMenu();
-    Event Click;
+    Event Click;  // a menu title's Click comes when its menu opens
 
 private:
     String caption_;

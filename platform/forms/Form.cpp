@@ -379,11 +379,15 @@ void Form::applyTabOrder() {
 }
 
 Control* Form::ActiveControl() const {
-    QWidget* focus = QApplication::focusWidget();
+    // The control that has the focus in this form, whether or not the form
+    // is the active window at the moment.
+    QWidget* focus = widget_->focusWidget();
     if (!focus) return nullptr;
+    // The control whose widget holds the focus (a part of it, for the
+    // widgets made of several); frames holding it do not count.
     for (Control* c : controls_) {
         QWidget* w = c->Widget();
-        if (w && (w == focus || w->isAncestorOf(focus))) return c;
+        if (w && c->CanFocus() && (w == focus || w->isAncestorOf(focus))) return c;
     }
     return nullptr;
 }

@@ -79,6 +79,7 @@ ListBox::ListBox(Form& form, Control* container, Integer index) : ListControl(fo
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::itemClicked, [this, w](QListWidgetItem* item) { UserPick(w->row(item)); });
     AttachWidget(w);
+    DeliverGotFocus(&GotFocus);
 }
 
 // Code's own changes never reach the program as picks: the widget's signals
@@ -131,6 +132,7 @@ ComboBox::ComboBox(Form& form, Control* container, Integer index) : ListControl(
     // activated: the user's pick, also of the entry already shown.
     QObject::connect(w, &QComboBox::activated, [this](int at) { UserPick(at); });
     AttachWidget(w);
+    DeliverGotFocus(&GotFocus);
 }
 
 void ComboBox::ShowInserted(int at) {

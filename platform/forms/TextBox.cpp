@@ -65,6 +65,7 @@ TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, 
         return false;
     });
     AttachWidget(e);
+    DeliverMouseMoves(&MouseMove);
 }
 
 String TextBox::Text() const { return widget_ ? FromQString(edit(widget_)->text()) : String(); }
