@@ -8,6 +8,7 @@
 #include "framework/Saver.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
+#include "multieffect/effects/Whorlfan.h"
 #include "multieffect/frmSaver.h"
 #include "platform/forms/Colors.h"
 #include "platform/win32/Gdi.h"
@@ -150,6 +151,31 @@ void BM_MeandrixOrder7Curve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeandrixOrder7Curve)->Unit(benchmark::kMillisecond);
+
+// One whole Whorlfan fan with its repaint, unpaced: a random base circle
+// of up to 537 pixels radius and one outline circle per pixel of it, at the
+// default 10 ms pace, where the small-radius rule does not apply.
+void BM_WhorlfanFan(benchmark::State& state) {
+    vb::App();
+    vb::hooks::CaptureEnd();
+    vb::hooks::SetScreenSizePixels(1920, 1080);
+    multieffect::frmSaver w;
+    w.Show();
+    w.aTimers(multieffect::frmSaver::StepTimer).Enabled(vb::False);
+    w.aTimers(multieffect::frmSaver::ClearTimer).Enabled(vb::False);
+    w.aTimers(multieffect::frmSaver::StepTimer).Interval(10);
+    multieffect::Whorlfan fan(w);
+    fan.Paced = false;
+    vb::hooks::SeedRandom(7);
+    long circles = 0;
+    for (auto _ : state) {
+        fan.DrawFan();
+        w.Refresh();
+        circles += fan.FanState.Radius;
+    }
+    state.counters["circles_per_fan"] = benchmark::Counter(static_cast<double>(circles) / state.iterations());
+}
+BENCHMARK(BM_WhorlfanFan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "framework/DialogStyle.h"
 
+#include "framework/ErrorTraps.h"
+#include "framework/Program.h"
 #include "platform/forms/App.h"
 
 namespace saver {
@@ -24,6 +26,21 @@ void PlaceMessageIcon(vb::PictureBox& picture, vb::SystemIcon icon) {
 
 void CentreOnScreen(vb::Form& form) {
     form.Move((vb::Screen::Width() - form.Width()) / 2, (vb::Screen::Height() - form.Height()) / 2);
+}
+
+void PlaceBesideSetup(vb::Form& dialog) {
+    vb::Form& setup = program::SetupForm();
+    vb::Long left = setup.Left() + 750;
+    vb::Long top = setup.Top() + 750;
+    if (left + dialog.Width() > vb::Screen::Width()) left = vb::Screen::Width() - dialog.Width() - 120;
+    if (top + dialog.Height() > vb::Screen::Height()) top = vb::Screen::Height() - dialog.Height() - 120;
+    dialog.Move(left, top);
+}
+
+void ForwardScrolls(vb::ControlArray<vb::HScrollBar>& bars, std::function<void(vb::Integer)> change) {
+    bars.Bind(&vb::HScrollBar::Scroll, [change = std::move(change)](vb::Integer i) {
+        ignoreErrors([&] { change(i); });
+    });
 }
 
 }  // namespace saver

@@ -1,6 +1,8 @@
 #pragma once
 // The look the family's fixed dialogs share: light grey, MS Sans Serif 8.25
 // bold, no resizing, no minimise or maximise button.
+#include <functional>
+
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/SystemIcons.h"
@@ -14,5 +16,12 @@ void ApplyFixedDialogStyle(vb::Form& form, vb::Long clientWidth, vb::Long client
 void PlaceMessageIcon(vb::PictureBox& picture, vb::SystemIcon icon);
 // Left and top that put a form in the middle of the screen.
 void CentreOnScreen(vb::Form& form);
+// A dialog opened from the settings dialog: 750 twips right of and below
+// it, pulled back to end 120 twips inside the screen where it would cross
+// the right or bottom edge.
+void PlaceBesideSetup(vb::Form& dialog);
+// Dragging a bar's thumb shows the value as the click would: each Scroll
+// goes to the dialog's Change handler, its errors ignored.
+void ForwardScrolls(vb::ControlArray<vb::HScrollBar>& bars, std::function<void(vb::Integer)> change);
 
 }  // namespace saver

@@ -25,7 +25,11 @@ void SaverWindow::Form_Click() {
 }
 
 void SaverWindow::Form_MouseMove(vb::Integer, vb::Integer, vb::Single X, vb::Single Y) {
-    trapToSaverReporter("Form_MouseMove", [&] {
+    MouseMoved("Form_MouseMove", X, Y);
+}
+
+void SaverWindow::MouseMoved(const vb::String& proc, vb::Single X, vb::Single Y) {
+    trapToSaverReporter(proc, [&] {
         if (MouseOriginPending) {
             LastMouseX = X;
             LastMouseY = Y;

@@ -19,6 +19,10 @@ public:
 
     void Form_Click() override;
     void Form_MouseMove(vb::Integer Button, vb::Integer Shift, vb::Single X, vb::Single Y) override;
+    // The rule of a mouse move at X, Y of the window, whichever surface of
+    // the window received it: the first records the origin, a later one more
+    // than 1 away from it ends the run. Errors are reported as proc's.
+    void MouseMoved(const vb::String& proc, vb::Single X, vb::Single Y);
     void GetBitmapOfScreen();
     void ReportSaverError(const vb::String& ProcName, vb::Integer ErrNumber);
 

@@ -2,7 +2,6 @@
 
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
-#include "framework/Program.h"
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
@@ -45,12 +44,7 @@ frmSetPassword::frmSetPassword() : vb::Form("frmSetPassword") {
 void frmSetPassword::Form_Load() {
     trap(
         [&] {
-            vb::Form& setup = program::SetupForm();
-            vb::Long left = setup.Left() + 750;
-            vb::Long top = setup.Top() + 750;
-            if (left + Width() > vb::Screen::Width()) left = vb::Screen::Width() - Width() - 120;
-            if (top + Height() > vb::Screen::Height()) top = vb::Screen::Height() - Height() - 120;
-            Move(left, top);
+            PlaceBesideSetup(*this);
             if (!StoredPassword.empty()) {
                 SetNewBoxesEnabled(vb::False);
                 MakeDefault(0);

@@ -8,6 +8,8 @@
 #include "message/frmSaver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/SendKeys.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Keys.h"
 
@@ -15,12 +17,16 @@ namespace message {
 
 using saver::ResumeNext;
 
+extern const char* const DurationStatusText;
+
 namespace {
 constexpr Integer kSingle = 0, kRandom = 1;  // the edit boxes of the two lists
 constexpr Integer kMaxEntries = 100;
 constexpr Long kActiveCaption = 0x80000008;  // the system's window text
 constexpr Long kInactiveCaption = vb::vbDarkGray;
 constexpr Long kYellow = 0x00FFFF, kCyan = 0xFFFF00;
+// Topics of message.hlp.
+constexpr Long HelpLists = 10, HelpDefault = 20, HelpRandom = 30, HelpDisplay = 40, HelpSaving = 50;
 
 Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
 
@@ -59,6 +65,7 @@ frmSetup::frmSetup() {
     aTxtBoxes.Bind(&vb::TextBox::Change, [this](Integer i) { aTxtBoxes_Change(i); });
     aTxtBoxes.Bind(&vb::TextBox::KeyDown, [this](Integer i, Integer& k, Integer& s) { aTxtBoxes_KeyDown(i, k, s); });
     aTxtBoxes.Bind(&vb::TextBox::KeyPress, [this](Integer i, Integer& k) { aTxtBoxes_KeyPress(i, k); });
+    BindStatusHandlers();
 }
 
 // ---- Design ----------------------------------------------------------------
@@ -156,6 +163,18 @@ void frmSetup::BuildControls() {
     aMnuHelp.Add(2, &help);
     SetAboutCaption(2);
 
+    // The help topics F1 opens (message.hlp).
+    for (vb::Control* c : std::initializer_list<vb::Control*>{
+             &cboMessage, &cboMessageRandom, &aTxtBoxes(0), &aTxtBoxes(1), &aCmdButtons(3), &aCmdButtons(4),
+             &aCmdButtons(5), &aCmdButtons(7), &aCmdButtons(8), &aCmdButtons(9)})
+        c->HelpContextID(HelpLists);
+    aChkBoxes(0).HelpContextID(HelpDefault);
+    aChkBoxes(2).HelpContextID(HelpRandom);
+    aHScrollBars(0).HelpContextID(HelpRandom);
+    aCmdButtons(2).HelpContextID(HelpDisplay);
+    aCmdButtons(0).HelpContextID(HelpSaving);
+    aCmdButtons(1).HelpContextID(HelpSaving);
+
     // After the menu bar, which takes its height from the window.
     ClientSize(ClientWidth, ClientHeight);
 }
@@ -191,6 +210,7 @@ void frmSetup::Form_Load() {
             ShowSeparatorIfLoaded();
             aMnuOptions(2).Checked(vb::CBool(PreventMouseBumps != 0));
             SuppressDefaultClick = vb::False;
+            vb::Application::HelpFile(vb::Application::Path() + "/message.hlp");
             aChkBoxes(1).Value(BoxValue(saver::PasswordProtected));
             SetButtonActive(6, saver::PasswordProtected == vb::True);
             aHScrollBars(0).Value(vb::CInt(MessageDuration));
@@ -236,10 +256,12 @@ void frmSetup::aHScrollBars_Change(Integer Index) {
     // is design, not a change.
     if (!Loaded()) return;
     ResumeNext step(saver::indexed("aHScrollBars_Change", Index), "frmSetup");
-    if (Index != 0) return;
-    const Integer value = aHScrollBars(0).Value();
-    step([&] { aLabels(4).Caption("Change the message every " + vb::Str(value) + " seconds"); });
-    step([&] { MessageDuration = value; });
+    if (Index == 0) {
+        const Integer value = aHScrollBars(0).Value();
+        step([&] { aLabels(4).Caption("Change the message every " + vb::Str(value) + " seconds"); });
+        step([&] { MessageDuration = value; });
+    }
+    ShowStatusText(DurationStatusText);
 }
 
 // ---- Activation, keys and closing ---------------------------------------
@@ -256,7 +278,55 @@ void frmSetup::Form_Activate() {
 
 void frmSetup::Form_KeyPress(Integer&) {}
 
-void frmSetup::Form_Unload(Integer& Cancel) { SetupDialog::Form_Unload(Cancel); }
+void frmSetup::Form_Unload(Integer& Cancel) {
+    // An open help viewer goes with the dialog.
+    saver::ignoreErrors([] {
+        vb::AppActivate(HelpWindowTitle);
+        vb::SendKeys("{ESC}% C", vb::True);
+    });
+    SetupDialog::Form_Unload(Cancel);
+}
+
+void frmSetup::Form_Resize() {
+    // Setting the fixed size below resizes again; that resize has nothing
+    // more to do.
+    if (resizing_) return;
+    resizing_ = true;
+    String keys;
+    const bool goOn = saver::trap(
+        [&] {
+            const Long width = static_cast<Long>(ScaleWidth());
+            linGray.X1(0);
+            linGray.Y1(0);
+            linGray.X2(width);
+            linGray.Y2(0);
+            linWhite.X1(0);
+            linWhite.Y1(15);
+            linWhite.X2(width);
+            linWhite.Y2(15);
+            if (WindowState() == vb::vbMaximized) {
+                keys.clear();
+                return;
+            }
+            if (WindowState() == vb::vbMinimized) {
+                keys = "{ESC}% N";
+            } else {
+                keys = "{ESC}% R";
+                ClientSize(ClientWidth, ClientHeight);  // the user cannot change its size
+            }
+        },
+        [&](Integer n) {
+            saver::ReportError("Form_Resize", "frmSetup", "Aborting...", n);
+            saver::ignoreErrors([&] { Unload(); });
+        });
+    resizing_ = false;
+    if (!goOn || keys.empty()) return;
+    // The help viewer follows the dialog: minimised, restored.
+    saver::ignoreErrors([&] {
+        vb::AppActivate(HelpWindowTitle);
+        saver::ignoreErrors([&] { vb::SendKeys(keys, vb::True); });
+    });
+}
 
 // ---- Edit boxes ------------------------------------------------------------
 
@@ -553,7 +623,9 @@ void frmSetup::aMnuOptions_Click(Integer Index) {
     const CommandScope scope(commandRunning_);
     if (!scope.Entered()) return;
     ResumeNext step(saver::indexed("aMnuOptions_Click", Index), "frmSetup");
-    if (Index == 2) {
+    if (Index == 0) {
+        step([&] { Fonts(); });
+    } else if (Index == 2) {
         step([&] { aMnuOptions(2).Checked(vb::CBool(aMnuOptions(2).Checked() == vb::False)); });
         step([&] { PreventMouseBumps = aMnuOptions(2).Checked(); });
     }
@@ -563,7 +635,66 @@ void frmSetup::aMnuHelp_Click(Integer Index) {
     const CommandScope scope(commandRunning_);
     if (!scope.Entered()) return;
     ResumeNext step(saver::indexed("aMnuHelp_Click", Index), "frmSetup");
-    if (Index == 2) step([] { vb::DefaultInstance<saver::frmAbout>::Get().Show(vb::vbModal); });
+    if (Index == 0) {
+        // F1 with context 0 opens the help file at its contents; the
+        // control keeps its own context.
+        vb::Control* active = nullptr;
+        Long context = 0;
+        step([&] {
+            active = ActiveControl();
+            if (active) context = active->HelpContextID();
+        });
+        step([&] {
+            if (active) active->HelpContextID(0);
+        });
+        // The keys go to the dialog itself, where the user chose the item.
+        step([&] {
+            saver::ignoreErrors([&] { vb::AppActivate(Caption()); });
+            vb::SendKeys("{F1}", vb::True);
+        });
+        step([&] {
+            if (active) active->HelpContextID(context);
+        });
+    } else if (Index == 2) {
+        step([] { vb::DefaultInstance<saver::frmAbout>::Get().Show(vb::vbModal); });
+    }
+}
+
+// ---- Fonts -------------------------------------------------------------------
+
+void frmSetup::Fonts() {
+    auto report = [](Integer n) { saver::ReportError("Fonts", "frmSetup", "", n); };
+    // The dialog shows a third of the stored size: the saver draws at three
+    // times what the user picks.
+    const bool prepared = saver::trap(
+        [&] {
+            dlgFonts.CancelError(vb::True);
+            dlgFonts.Flags(vb::cdlCFBoth | vb::cdlCFEffects);
+            dlgFonts.FontName(CurrentFont.Name);
+            dlgFonts.FontSize(CurrentFont.Size / 3);
+            dlgFonts.FontBold(vb::CBool(CurrentFont.Bold == vb::True));
+            dlgFonts.FontItalic(vb::CBool(CurrentFont.Italic == vb::True));
+            dlgFonts.FontUnderline(vb::CBool(CurrentFont.Underline == vb::True));
+            dlgFonts.FontStrikethru(vb::CBool(CurrentFont.Strikethru == vb::True));
+            dlgFonts.Color(CurrentFont.Color);
+        },
+        report);
+    if (!prepared) return;
+    // Cancel, like any failure of the dialog itself, changes nothing.
+    if (!saver::trap([&] { dlgFonts.ShowFont(); }, [](Integer) {})) return;
+    saver::trap(
+        [&] {
+            CurrentFont.Name = dlgFonts.FontName();
+            CurrentFont.Size = static_cast<Single>(3 * vb::Val(vb::SingleText(dlgFonts.FontSize())));
+            CurrentFont.Bold = dlgFonts.FontBold();
+            CurrentFont.Italic = dlgFonts.FontItalic();
+            CurrentFont.Underline = dlgFonts.FontUnderline();
+            CurrentFont.Strikethru = dlgFonts.FontStrikethru();
+            CurrentFont.Color = dlgFonts.Color();
+            // The font reaches an entry only through Modify or Add.
+            SetButtonActive(SingleListShown() ? 4 : 8, true);
+        },
+        report);
 }
 
 // ---- Display and password --------------------------------------------------

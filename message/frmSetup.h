@@ -5,6 +5,7 @@
 #include "framework/SetupDialog.h"
 #include "message/Message.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/FontDialog.h"
 #include "platform/forms/Lists.h"
 
 namespace message {
@@ -33,30 +34,49 @@ public:
     vb::ListBox lstFontAttributes{*this, nullptr, 0};
     vb::ListBox lstRandomFontAttributes{*this, nullptr, 0};
     vb::Panel3D pnlStatusBar{*this, nullptr, 0};
+    vb::CommonDialog dlgFonts{*this};
 
     // Form state.
     Boolean SuppressDefaultClick = vb::False;
     Integer SelectedMessageIndex = 0;
+
+    // The title of the help viewer's window, by which the dialog finds it.
+    static constexpr const char* HelpWindowTitle = "Help for Vivezov Screen Saver Setup";
 
     // Edit boxes hold at most this many characters: with the mark that
     // keeps its leading blanks, a stored message still fits the reader.
     static constexpr Long MessageMaxLength = 498;
 
     void aChkBoxes_Click(Integer Index);
+    void aChkBoxes_GotFocus(Integer Index);
+    void aChkBoxes_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aCmdButtons_Click(Integer Index);
+    void aCmdButtons_GotFocus(Integer Index);
+    void aCmdButtons_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
+    void aFrames_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aHScrollBars_Change(Integer Index) override;
+    void aLabels_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void aMnuFile_Click(Integer Index);
     void aMnuHelp_Click(Integer Index) override;
     void aMnuOptions_Click(Integer Index);
+    void aMnuTop_Click(Integer Index);
     void aTxtBoxes_Change(Integer Index);
+    void aTxtBoxes_GotFocus(Integer Index);
     void aTxtBoxes_KeyDown(Integer Index, Integer& KeyCode, Integer& Shift);
     void aTxtBoxes_KeyPress(Integer Index, Integer& KeyAscii);
+    void aTxtBoxes_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y);
     void cboMessage_Click();
+    void cboMessage_GotFocus();
     void cboMessageRandom_Click();
+    void cboMessageRandom_GotFocus();
+    void ShowStatusText(const String& Text);
     void DisplayUserMessage();
+    void Fonts();
     void Form_Activate() override;
     void Form_KeyPress(Integer& KeyAscii) override;
     void Form_Load() override;
+    void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) override;
+    void Form_Resize() override;
     void Form_Unload(Integer& Cancel) override;
     void ListAdd();
     void ListAddRandom();
@@ -81,9 +101,11 @@ public:
 
 private:
     void BuildControls();
+    void BindStatusHandlers();
     void PrepareDisplay();
     bool SingleListShown() const;
     bool activatedOnce_ = false;
+    bool resizing_ = false;
     bool commandRunning_ = false;
 };
 

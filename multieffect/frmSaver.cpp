@@ -19,6 +19,10 @@ frmSaver::frmSaver() {
     }
     aTimers.Bind(&vb::Timer::TimerEvent, [this](Integer i) { aTimers_Timer(i); });
     imgSaver.Visible(vb::False);
+    imgSaver.Click = [this](Integer) { imgSaver_Click(); };
+    imgSaver.MouseMove = [this](Integer, Integer button, Integer shift, vb::Single x, vb::Single y) {
+        imgSaver_MouseMove(button, shift, x, y);
+    };
     effect_ = MakeEffect(saver::EffectName, *this);
 }
 
@@ -83,6 +87,16 @@ void frmSaver::aTimers_Timer(Integer Index) {
                 break;
         }
     });
+}
+
+void frmSaver::imgSaver_Click() { Form_Click(); }
+
+void frmSaver::imgSaver_MouseMove(Integer, Integer, vb::Single X, vb::Single Y) {
+    // The picture reports from its own corner, which moves as it squeezes;
+    // the origin may have come from the window, so the move is measured in
+    // the window's pixels.
+    const double left = imgSaver.Left() / double(vb::TwipsPerPixel), top = imgSaver.Top() / double(vb::TwipsPerPixel);
+    MouseMoved("imgSaver_MouseMove", static_cast<vb::Single>(X + left), static_cast<vb::Single>(Y + top));
 }
 
 void frmSaver::Form_KeyDown(Integer& KeyCode, Integer&) {

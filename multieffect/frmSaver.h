@@ -36,6 +36,10 @@ public:
     void Form_KeyDown(Integer& KeyCode, Integer& Shift) override;
     void Form_KeyPress(Integer& KeyAscii) override;
     void aTimers_Timer(Integer Index);
+    // The Zazizud picture covers the window, so it ends the run as the
+    // window itself does.
+    void imgSaver_Click();
+    void imgSaver_MouseMove(Integer Button, Integer Shift, vb::Single X, vb::Single Y);
     void IniRead();
 
     // For the effects: the step timer at stepMs and the clear timer every
@@ -45,6 +49,8 @@ public:
     void ClearIfRequested();
 
     bool RunStarted() const { return runStarted_; }
+    // The effect EffectName chose; none for a name without one.
+    Effect* RunningEffect() const { return effect_.get(); }
 
 private:
     std::unique_ptr<Effect> effect_;

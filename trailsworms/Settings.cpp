@@ -46,6 +46,12 @@ void ReadFlag(Boolean& var, const String& key, const char* def) { var = vb::Flag
 void ReadNumber(Integer& var, const char* key, const String& def) { var = vb::CInt(vb::Val(GetSetting(key, def))); }
 void ReadNumber(Long& var, const char* key, const String& def) { var = vb::CLng(vb::Val(GetSetting(key, def))); }
 
+}  // namespace
+
+Boolean& ShapeFlag(int i) { return *kShapeFlags[i]; }
+
+namespace {
+
 String DrawModeKey(int entry) { return "DrawMode" + vb::Str(entry + 2); }
 
 }  // namespace

@@ -33,6 +33,9 @@ extern Integer WormLength;  // cells
 // Entry i (0 to 8) enables drawing mode i + 2; 9 and 10 are spare.
 extern std::array<Boolean, 11> DrawModeFlags;
 
+// The nine shape flags in their keys' order (CheckMark first, X last).
+Boolean& ShapeFlag(int i);
+
 inline const char* const ThisVersion = "2.5";
 
 bool IsZudidu();  // EffectName is "Zudidu"

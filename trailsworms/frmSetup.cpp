@@ -6,6 +6,8 @@
 #include "framework/frmAbout.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "trailsworms/frmOptions.h"
+#include "trailsworms/frmShapes.h"
 
 namespace trailsworms {
 
@@ -122,8 +124,14 @@ void frmSetup::aCmdButtons_Click(Integer Index) {
         case 1:
             step([&] { Unload(); });
             break;
+        case 2:
+            step([] { vb::DefaultInstance<frmOptions>::Get().Show(vb::vbModal); });
+            break;
         case 3:
             step([&] { ShowSetPassword(); });
+            break;
+        case 4:
+            step([] { vb::DefaultInstance<frmShapes>::Get().Show(vb::vbModal); });
             break;
     }
 }

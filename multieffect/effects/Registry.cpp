@@ -1,11 +1,14 @@
 // Which effect each effect name runs. An effect joins the program with one
 // line here and its own file.
 #include "multieffect/effects/Deze.h"
+#include "multieffect/effects/Dodavuv.h"
 #include "multieffect/effects/Effect.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/effects/Purrloin.h"
 #include "multieffect/effects/Rodove.h"
+#include "multieffect/effects/Whorlfan.h"
+#include "multieffect/effects/Zazizud.h"
 
 namespace multieffect {
 
@@ -27,6 +30,9 @@ const Entry kEffects[] = {
     {"Purrloin!", &make<Purrloin>},
     {"Meandrix", &make<Meandrix>},
     {"Invertigo", &make<Invertigo>},
+    {"Dodavuv", &make<Dodavuv>},
+    {"Whorlfan", &make<Whorlfan>},
+    {"Zazizud", &make<Zazizud>},
 };
 
 }  // namespace

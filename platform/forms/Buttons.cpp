@@ -23,6 +23,8 @@ CommandButton::CommandButton(Form& form, Control* container, Integer index) : Co
         });
     });
     AttachWidget(b);
+    DeliverMouseMoves(&MouseMove);
+    DeliverGotFocus(&GotFocus);
 }
 
 void CommandButton::Caption(const String& c) {
@@ -54,12 +56,12 @@ void CommandButton::Cancel(Boolean b) {
 
 void CommandButton::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void CommandButton::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 void CommandButton::Value(Boolean b) {
@@ -91,6 +93,8 @@ CheckBox::CheckBox(Form& form, Control* container, Integer index) : Control(form
         });
     });
     AttachWidget(b);
+    DeliverMouseMoves(&MouseMove);
+    DeliverGotFocus(&GotFocus);
 }
 
 void CheckBox::Caption(const String& c) {

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
 #include "platform/forms/detail/KeyRouting.h"
+#include "platform/forms/detail/QtInput.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/WidgetHooks.h"
 
@@ -82,10 +84,10 @@ void Control::ZOrder(Integer position) {
         widget_->lower();
 }
 
-void Control::PaintColors(Long fore, Long back) {
+void Control::PaintForeColor(Long fore) {
     if (!widget_) return;
     QPalette p = widget_->palette();
-    const QColor text = ToQColor(fore), face = ToQColor(back);
+    const QColor text = ToQColor(fore);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::WindowText, text);
         p.setColor(g, QPalette::ButtonText, text);
@@ -93,9 +95,45 @@ void Control::PaintColors(Long fore, Long back) {
     }
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         p.setColor(QPalette::Disabled, r, ToQColor(0x80000011));  // the system's grey text
+    widget_->setPalette(p);
+}
+
+void Control::PaintBackColor(Long back) {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    const QColor face = ToQColor(back);
     p.setColor(QPalette::Button, face);
     p.setColor(QPalette::Base, face);
     widget_->setPalette(p);
+}
+
+void Control::DeliverMouseMoves(MouseEvent* event) {
+    if (!widget_) return;
+    widget_->setMouseTracking(true);
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
+    new EventHook(widget_, [this, event](QEvent* e) {
+        if (e->type() != QEvent::MouseMove) return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const QPointF at = m->position();
+        const Integer button = ButtonState(m->buttons()), shift = ShiftState(m->modifiers());
+        Guard([&] {
+            if (*event)
+                (*event)(index_, button, shift, static_cast<Single>(at.x() * TwipsPerPixel),
+                         static_cast<Single>(at.y() * TwipsPerPixel));
+        });
+        return false;  // the widget's own handling (a drag selecting text) goes on
+    });
+}
+
+void Control::DeliverGotFocus(Event* event) {
+    if (!widget_) return;
+    new EventHook(widget_, [this, event](QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            Guard([&] {
+                if (*event) (*event)(index_);
+            });
+        return false;
+    });
 }
 
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }

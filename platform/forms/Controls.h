@@ -82,9 +82,16 @@ protected:
     void AttachWidget(QWidget* w);
     virtual void Relayout();
     QWidget* ParentWidget() const;
-    // Paints the widget's text in `fore` and its face in `back` (system
-    // colours resolved); disabled text stays the system's grey.
-    void PaintColors(Long fore, Long back);
+    // Paints the widget's text, or its face, in a colour (system colours
+    // resolved); disabled text stays the system's grey.
+    void PaintForeColor(Long fore);
+    void PaintBackColor(Long back);
+    // Raises `event` for every mouse move over the widget (buttons or not),
+    // in twips from the control's corner. Only the control under the
+    // pointer sees a move: it no longer reaches the container.
+    void DeliverMouseMoves(MouseEvent* event);
+    // Raises `event` when the widget gets the focus.
+    void DeliverGotFocus(Event* event);
 
     Form& form_;
     Control* container_;
@@ -111,7 +118,8 @@ public:
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
     bool CanFocus() const override { return true; }
-    Event Click;
+    Event Click, GotFocus;
+    MouseEvent MouseMove;
 
 private:
     String caption_;
@@ -132,6 +140,7 @@ public:
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
     Event Click;
+    MouseEvent MouseMove;
 
 private:
     void apply();
@@ -161,6 +170,7 @@ public:
     Event Change, GotFocus, LostFocus;
     KeyDownEvent KeyDown;
     KeyPressEvent KeyPress;
+    MouseEvent MouseMove;
 
 private:
     String passwordChar_;
@@ -200,7 +210,8 @@ public:
     Integer Value() const { return value_; }
     void Value(Integer v);  // 0, 1, 2; setting it raises Click as the user does
     bool CanFocus() const override { return true; }
-    Event Click;
+    Event Click, GotFocus;
+    MouseEvent MouseMove;
 
 private:
     String caption_;
@@ -237,6 +248,7 @@ public:
     void BackColor(Long c);
     void FontChanged() override;
     bool IsPanel() const { return panel_; }
+    MouseEvent MouseMove;
 
 private:
     void apply();
@@ -317,7 +329,7 @@ public:
     void Visible(Boolean b) override;
     void Trigger();  // as if the user chose it
     QMenu* SubMenu();
-    Event Click;
+    Event Click;  // a menu title's Click comes when its menu opens
 
 private:
     String caption_;

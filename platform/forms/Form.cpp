@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <algorithm>
+#include <optional>
 
 #include "platform/basic/Text.h"
 #include "platform/basic/detail/QtText.h"
@@ -183,6 +184,8 @@ void Form::Load() {
 void Form::Show(Integer modal) {
     if (modal == vbModal && loaded_ && widget_->isVisible()) Raise(FormAlreadyDisplayed);
     runtime::FormBusy keep(this);
+    std::optional<runtime::ModalOwner> owner;
+    if (modal == vbModal) owner.emplace();
     Load();
     if (!loaded_) return;  // unloaded by its own load handler
     // Form_Load may have shown the form itself; a modal show then hides it
@@ -376,11 +379,15 @@ void Form::applyTabOrder() {
 }
 
 Control* Form::ActiveControl() const {
-    QWidget* focus = QApplication::focusWidget();
+    // The control that has the focus in this form, whether or not the form
+    // is the active window at the moment.
+    QWidget* focus = widget_->focusWidget();
     if (!focus) return nullptr;
+    // The control whose widget holds the focus (a part of it, for the
+    // widgets made of several); frames holding it do not count.
     for (Control* c : controls_) {
         QWidget* w = c->Widget();
-        if (w && (w == focus || w->isAncestorOf(focus))) return c;
+        if (w && c->CanFocus() && (w == focus || w->isAncestorOf(focus))) return c;
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/SurfaceImages.h"
 #include "platform/forms/detail/WidgetHooks.h"
+#include "platform/forms/detail/WindowRegistry.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {
@@ -107,9 +108,11 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new 
     connect(&frame_, &QTimer::timeout, this, &FormWidget::frameDue);
     form_.onDirty = [this] { surfaceChanged(); };
     ApplyCursor(hooks::CursorCount() < 0);
+    registry::Register(this);
 }
 
 FormWidget::~FormWidget() {
+    registry::Unregister(this);
     form_.onDirty = nullptr;
     std::erase(pending(), this);
 }

@@ -5,8 +5,10 @@
 
 #include "platform/basic/Text.h"
 #include "platform/basic/detail/QtText.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/detail/HelpViewer.h"
 #include "platform/forms/detail/QtInput.h"
 
 namespace vb {
@@ -42,6 +44,11 @@ bool RouteKey(Form& form, Control* target, QKeyEvent& e) {
     if (preview || !target) form.Form_KeyDown(code, shift);
     if (code != 0 && box && box->KeyDown) box->KeyDown(box->Index(), code, shift);
     const bool downCancelled = code == 0;
+    // F1 opens the program's help at the topic of the control with the focus.
+    if (code == vbKeyF1 && shift == 0 && !Application::HelpFile().empty()) {
+        help::Show(Application::HelpFile(), target ? target->HelpContextID() : 0);
+        return true;
+    }
 
     const Integer typed = KeyAscii(e);
     Integer ascii = typed;

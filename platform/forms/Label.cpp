@@ -114,6 +114,7 @@ Label::Label(Form& form, Control* container, Integer index) : Control(form, cont
             if (Click) Click(index_);
         });
     }));
+    DeliverMouseMoves(&MouseMove);
     apply();
 }
 
@@ -161,6 +162,7 @@ Frame::Frame(Form& form, Control* container, Integer index, bool panel)
         AttachWidget(new PanelWidget(ParentWidget()));
     else
         AttachWidget(new QGroupBox(ParentWidget()));
+    DeliverMouseMoves(&MouseMove);
     if (!panel) alignment_ = vbLeftJustify;
     apply();
 }

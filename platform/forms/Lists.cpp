@@ -79,6 +79,7 @@ ListBox::ListBox(Form& form, Control* container, Integer index) : ListControl(fo
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(w, &QListWidget::itemClicked, [this, w](QListWidgetItem* item) { UserPick(w->row(item)); });
     AttachWidget(w);
+    DeliverGotFocus(&GotFocus);
 }
 
 // Code's own changes never reach the program as picks: the widget's signals
@@ -117,12 +118,12 @@ void ListBox::ShowSelection() {
 
 void ListControl::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void ListControl::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 ComboBox::ComboBox(Form& form, Control* container, Integer index) : ListControl(form, container, index) {
@@ -131,6 +132,7 @@ ComboBox::ComboBox(Form& form, Control* container, Integer index) : ListControl(
     // activated: the user's pick, also of the entry already shown.
     QObject::connect(w, &QComboBox::activated, [this](int at) { UserPick(at); });
     AttachWidget(w);
+    DeliverGotFocus(&GotFocus);
 }
 
 void ComboBox::ShowInserted(int at) {

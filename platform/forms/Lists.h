@@ -35,7 +35,7 @@ public:
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
     bool CanFocus() const override { return true; }
-    Event Click;
+    Event Click, GotFocus;
 
 protected:
     // The widget follows the model, one change at a time.

@@ -20,6 +20,12 @@ Menu::Menu(Form& form, Control* container, Integer index) : Control(form, contai
             menu_ = nullptr;
             action_ = nullptr;
         });
+        // A title's Click: its menu opens.
+        QObject::connect(menu_, &QMenu::aboutToShow, [this] {
+            Guard([this] {
+                if (Click) Click(index_);
+            });
+        });
     } else {
         auto* title = dynamic_cast<Menu*>(container);
         QMenu* parent = title ? title->SubMenu() : nullptr;
@@ -27,11 +33,12 @@ Menu::Menu(Form& form, Control* container, Integer index) : Control(form, contai
         if (parent) parent->addAction(action_);
         QObject::connect(action_, &QObject::destroyed, [this] { action_ = nullptr; });
     }
-    QObject::connect(action_, &QAction::triggered, [this] {
-        Guard([this] {
-            if (Click) Click(index_);
+    if (container)
+        QObject::connect(action_, &QAction::triggered, [this] {
+            Guard([this] {
+                if (Click) Click(index_);
+            });
         });
-    });
 }
 
 Menu::~Menu() {

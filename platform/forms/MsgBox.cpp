@@ -74,6 +74,7 @@ Integer MsgBox(const String& prompt, Integer buttons, const String& title) {
         if (r == vbCancel || set.buttons.size() == 1) box.setEscapeButton(b);
     QPointer<QMessageBox> guard(&box);
     int clicked;
+    const runtime::ModalOwner owner;
     {
         runtime::LoopScope scope([guard] {
             if (guard) guard->done(QMessageBox::Cancel);

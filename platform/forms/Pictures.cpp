@@ -114,12 +114,21 @@ Long PictureBox::hDC() { return detail::RegisterDC(*this); }
 
 Image::Image(Form& form, Control* container, Integer index) : Control(form, container, index) {
     auto* w = new PaintedWidget(ParentWidget());
-    w->paint = [this](QPainter& p, const QRect&) {
+    w->paint = [this](QPainter& p, const QRect& r) {
         if (picture_.Empty()) return;
-        if (stretch_)
-            p.drawImage(widget_->rect(), detail::ImageOf(picture_));
-        else
-            p.drawImage(0, 0, detail::ImageOf(picture_));
+        const QImage& img = detail::ImageOf(picture_);
+        // Only what lies inside the container is ever seen. A control grown
+        // far beyond it scales just that part, never its whole picture.
+        QRect visible = r & widget_->rect();
+        if (QWidget* parent = widget_->parentWidget()) visible &= parent->rect().translated(-widget_->pos());
+        if (visible.isEmpty()) return;
+        if (!stretch_) {
+            p.drawImage(visible.topLeft(), img, visible);
+            return;
+        }
+        const double sx = double(img.width()) / widget_->width(), sy = double(img.height()) / widget_->height();
+        p.drawImage(QRectF(visible), img,
+                    QRectF(visible.x() * sx, visible.y() * sy, visible.width() * sx, visible.height() * sy));
     };
     w->click = [this] {
         Guard([this] {

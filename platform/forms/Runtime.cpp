@@ -1,5 +1,6 @@
 #include "platform/forms/detail/Runtime.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QCoreApplication>
 #include <algorithm>
@@ -142,6 +143,12 @@ void SetMainLoopQuit(std::function<void()> quit) { mainLoopQuit = std::move(quit
 void DeleteLater(Form* f) {
     if (std::find(doomed.begin(), doomed.end(), f) == doomed.end()) doomed.push_back(f);
     scheduleReap();
+}
+
+ModalOwner::ModalOwner() : owner_(QApplication::activeWindow()) {}
+
+ModalOwner::~ModalOwner() {
+    if (owner_ && owner_->isVisible()) owner_->activateWindow();
 }
 
 }  // namespace runtime

@@ -17,6 +17,7 @@
 #include "platform/basic/Types.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Font.h"
+#include "platform/forms/Picture.h"
 
 namespace vb {
 
@@ -98,6 +99,8 @@ public:
     void LineTo(Single x2, Single y2, Long color = -1, LineBox box = LineBox::None);  // from CurrentX/Y
     void PSet(Single x, Single y, Long color = -1);
     Long Point(Single x, Single y) const;  // -1 outside the drawing area
+    // The persistent backing image over the drawing area, as a picture.
+    vb::Picture PersistentImage() const;
     // Angles in radians counter-clockwise from 0 = right; a negative angle
     // also draws the radius to that end. Aspect: height / width.
     // Without start and end a whole circle (or ellipse) is drawn.

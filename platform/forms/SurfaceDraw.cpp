@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/forms/detail/PictureImage.h"
 #include "platform/forms/detail/Raster.h"
 #include "platform/forms/Surface.h"
 #include "platform/forms/detail/SurfaceImages.h"
@@ -175,6 +176,11 @@ Long Surface::Point(Single x, Single y) const {
     const QImage& img = autoRedraw_ ? images_->persistent : images_->shown;
     if (px < 0 || py < 0 || px >= clientW_ || py >= clientH_ || !img.rect().contains(px, py)) return -1;
     return raster::FromPixel(reinterpret_cast<const QRgb*>(img.constScanLine(py))[px]);
+}
+
+Picture Surface::PersistentImage() const {
+    const QImage& img = images_->persistent;
+    return detail::PictureOf(img.copy(QRect(0, 0, clientW_, clientH_) & img.rect()));
 }
 
 void Surface::Circle(Single x, Single y, Single radius, Long color, std::optional<double> start,

@@ -65,6 +65,7 @@ TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, 
         return false;
     });
     AttachWidget(e);
+    DeliverMouseMoves(&MouseMove);
 }
 
 String TextBox::Text() const { return widget_ ? FromQString(edit(widget_)->text()) : String(); }
@@ -103,12 +104,12 @@ void TextBox::MaxLength(Long n) {
 
 void TextBox::ForeColor(Long c) {
     foreColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintForeColor(c);
 }
 
 void TextBox::BackColor(Long c) {
     backColor_ = c;
-    PaintColors(foreColor_, backColor_);
+    PaintBackColor(c);
 }
 
 Long TextBox::SelStart() const {

@@ -3,12 +3,18 @@
 // of the edit boxes.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include "Fixture.h"
 #include "framework/frmAbout.h"
 #include "message/FontAttributes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/SendKeys.h"
+#include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/HelpViewer.h"
 
 using namespace mtest;
 using message::frmSetup;
@@ -395,4 +401,175 @@ TEST_F(SetupDialogTest, DisplayShowsTheEditedMessageAndReturns) {
     d.aCmdButtons_Click(2);
     EXPECT_EQ(vb::hooks::BeepCount(), 1);
     EXPECT_FALSE(vb::DefaultInstance<message::frmSaver>::Exists() && Saver().Loaded());
+}
+
+// The font dialog shows a third of the stored size and stores three times
+// what the user picks; the choice marks the visible list's Modify only.
+TEST_F(SetupDialogTest, FontsShowAThirdAndStoreThreeTimes) {
+    struct Case {
+        const char* what;
+        bool random, choose;
+        float pick;
+    };
+    const Case cases[] = {
+        {"single list, 24 chosen", false, true, 24},
+        {"random list, 10.5 chosen", true, true, 10.5f},
+        {"cancelled", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DropForms();
+        std::filesystem::remove(ini());
+        frmSetup& d = Open({"a"}, {"r1"});
+        if (c.random) d.aChkBoxes(2).Value(vb::vbChecked);
+        message::CurrentFont = {"Times New Roman", 60, vb::True, vb::False, vb::True, vb::False, 0x00FFFF};
+        const message::MessageFont before = message::CurrentFont;
+        vb::FontChoice shown;
+        vb::Long flags = 0;
+        vb::hooks::CaptureFontDialog([&](vb::FontChoice& f, vb::Long fl) {
+            shown = f;
+            flags = fl;
+            f = {"Courier New", c.pick, vb::False, vb::True, vb::False, vb::True, 0xFF0000};
+            return c.choose;
+        });
+        d.aMnuOptions(0).Trigger();
+        vb::hooks::RestoreFontDialog();
+        EXPECT_EQ(flags, 259);
+        EXPECT_EQ(shown.FontName, "Times New Roman");
+        EXPECT_EQ(shown.FontSize, 20.0f);
+        EXPECT_EQ(shown.FontBold, vb::True);
+        EXPECT_EQ(shown.FontUnderline, vb::True);
+        EXPECT_EQ(shown.Color, 0x00FFFF);
+        if (c.choose) {
+            EXPECT_EQ(message::CurrentFont,
+                      (message::MessageFont{"Courier New", 3 * c.pick, vb::False, vb::True, vb::False, vb::True, 0xFF0000}));
+        } else {
+            EXPECT_EQ(message::CurrentFont, before);
+        }
+        EXPECT_EQ(d.ButtonActive(4), c.choose && !c.random);
+        EXPECT_EQ(d.ButtonActive(8), c.choose && c.random);
+        EXPECT_FALSE(d.ButtonActive(3) || d.ButtonActive(9)) << "Add keeps its state";
+        EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+        // Add, still inactive, ignores a click; Modify takes the font in.
+        const vb::Integer count = d.cboMessage.ListCount();
+        d.aCmdButtons_Click(c.random ? 9 : 3);
+        EXPECT_EQ(d.cboMessage.ListCount(), count);
+        if (c.choose && !c.random) {
+            d.aCmdButtons_Click(4);
+            EXPECT_EQ(d.lstFontAttributes.List(0), message::FontAttributes(message::CurrentFont));
+            EXPECT_EQ(message::CurrentFont.Size, 72.0f);
+        }
+    }
+}
+
+// The status bar follows the mouse over each control and the focus; the
+// dialog's own surface, the frames, the list titles and an opening menu
+// clear it.
+TEST_F(SetupDialogTest, StatusTextsFollowMouseAndFocus) {
+    frmSetup& d = Open({"a"});
+    d.Widget()->activateWindow();
+    vb::DoEvents();
+    auto moveOver = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    const std::string edit = "Enter a message or click the down-arrow to select one from the list.";
+    const std::string duration = "The scroll bar value determines how often the message will change.";
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> widget;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"default box", [&] { return d.aChkBoxes(0).Widget(); },
+         "Specifies whether or not this message will be the screen saver default."},
+        {"random box", [&] { return d.aChkBoxes(2).Widget(); },
+         "Specifies whether to display a single message (yellow list) or random messages (blue list)."},
+        {"OK", [&] { return d.aCmdButtons(0).Widget(); }, "Saves the messages, fonts, etc. to control.ini, then ends."},
+        {"Cancel", [&] { return d.aCmdButtons(1).Widget(); },
+         "Ends without saving the new messages, fonts, etc. to control.ini."},
+        {"Display", [&] { return d.aCmdButtons(2).Widget(); }, "Runs the screen saver to display the selected message."},
+        {"Add", [&] { return d.aCmdButtons(3).Widget(); },
+         "Adds the new message to the list.  Use File/Save to save your changes."},
+        {"Modify", [&] { return d.aCmdButtons(4).Widget(); },
+         "Modifies the current message with the new text or new font attributes."},
+        {"Delete", [&] { return d.aCmdButtons(5).Widget(); },
+         "Deletes the message from the list.  Use File/Save to save your changes."},
+        {"edit box", [&] { return d.aTxtBoxes(0).Widget(); }, edit},
+        {"list title", [&] { return d.aLabels(0).Widget(); }, ""},
+        {"frame", [&] { return d.aFrames(0).Widget(); }, ""},
+        {"dialog surface", [&] { return d.Window()->Client(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.pnlStatusBar.Caption("  something else");
+        moveOver(c.widget());
+        EXPECT_EQ(d.pnlStatusBar.Caption(), c.text.empty() ? "  " : "  " + c.text);
+    }
+
+    // The focus gives the same texts; the combo box gives its edit box's.
+    d.pnlStatusBar.Caption("");
+    d.aCmdButtons(2).SetFocus();
+    vb::DoEvents();
+    EXPECT_EQ(d.pnlStatusBar.Caption(), "  Runs the screen saver to display the selected message.");
+    d.cboMessage.SetFocus();
+    vb::DoEvents();
+    EXPECT_EQ(d.pnlStatusBar.Caption(), "  " + edit);
+
+    // The random list: its duration labels and bar.
+    d.aChkBoxes(2).Value(vb::vbChecked);
+    d.pnlStatusBar.Caption("");
+    moveOver(d.aLabels(3).Widget());
+    EXPECT_EQ(d.pnlStatusBar.Caption(), "  " + duration);
+    d.pnlStatusBar.Caption("");
+    d.aHScrollBars(0).Value(30);
+    EXPECT_EQ(d.pnlStatusBar.Caption(), "  " + duration);
+    EXPECT_EQ(d.aLabels(4).Caption(), "Change the message every 30 seconds");
+    EXPECT_EQ(message::MessageDuration, 30);
+
+    // A menu opening clears the bar; the same text again leaves it alone.
+    emit d.aMnuTop(1).SubMenu()->aboutToShow();
+    EXPECT_EQ(d.pnlStatusBar.Caption(), "  ");
+    d.pnlStatusBar.Caption(" " + duration + " ");
+    d.ShowStatusText(duration);
+    EXPECT_EQ(d.pnlStatusBar.Caption(), " " + duration + " ") << "the same text is not set again";
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// Help: Contents and F1 open the shipped help file; the viewer follows the
+// dialog when it is minimised, restored and closed.
+TEST_F(SetupDialogTest, HelpViewerFollowsTheDialog) {
+    frmSetup& d = Open({"a"});
+    EXPECT_EQ(vb::Application::HelpFile(), vb::Application::Path() + "/message.hlp");
+    vb::Application::HelpFile(MESSAGE_HLP);
+    // Without a viewer, minimising and restoring send nothing and report nothing.
+    d.DispatchMinimized(true);
+    d.DispatchMinimized(false);
+    EXPECT_EQ(vb::help::Viewer(), nullptr);
+
+    d.Widget()->activateWindow();
+    d.aTxtBoxes(0).SetFocus();
+    vb::DoEvents();
+    d.aMnuHelp(0).Trigger();
+    QWidget* viewer = vb::help::Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle(), "Help for Vivezov Screen Saver Setup");
+    EXPECT_EQ(vb::help::ShownContext(), 0) << "Contents";
+    EXPECT_NE(d.aTxtBoxes(0).HelpContextID(), 0) << "the control keeps its own context";
+
+    vb::AppActivate("Vivezov Setup");
+    vb::SendKeys("{F1}", vb::True);
+    EXPECT_EQ(vb::help::ShownContext(), d.aTxtBoxes(0).HelpContextID());
+
+    d.DispatchMinimized(true);
+    EXPECT_TRUE(viewer->isMinimized());
+    d.DispatchMinimized(false);
+    EXPECT_FALSE(viewer->isMinimized());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(Ends([&] { d.aMnuFile(2).Trigger(); }));
+    vb::DoEvents();
+    EXPECT_EQ(vb::help::Viewer(), nullptr) << "closed with the dialog";
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }

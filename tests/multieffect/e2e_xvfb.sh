@@ -10,7 +10,8 @@ unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests us
 effect=$(basename "$scr" .scr)
 work=$(mktemp -d)
 xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
+dpid=""
+trap '[ -z "$dpid" ] || kill "$dpid"; [ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
@@ -28,6 +29,22 @@ Speed=1
 ClearScreenInterval=5
 ThicknessMin=1
 ThicknessMax=10' ;;
+Dodavuv)
+    over_desktop=no
+    section='BlankScreen=1
+Speed=1
+ClearScreenInterval=5' ;;
+Whorlfan)
+    over_desktop=no
+    section='BlankScreen=1
+Speed=10
+ClearScreenInterval=30' ;;
+Zazizud)
+    # The desktop picture is squeezed over a black window.
+    over_desktop=window
+    section='Speed=1
+SqueezeFactor=3
+SqueezeMethod=True Zazizud' ;;
 Meandrix|Deze)
     over_desktop=no
     section='' ;;
@@ -45,12 +62,25 @@ Invertigo)
 *) fail "no expectations for this effect" ;;
 esac
 
-if [ $over_desktop = yes ]; then
+if [ $over_desktop != no ]; then
     # A desktop picture with no symmetry, so a mirror shows.
     convert -size 640x480 gradient:'#3060c0'-'#f0e0a0' -fill '#c02020' -draw 'rectangle 40,40 260,200' \
         -fill '#20a040' -draw 'circle 500,380 500,450' "$work/desktop.png"
-    # display sets the root picture but reports failure on a bare X server.
-    display -window root "$work/desktop.png" || true
+    if [ $over_desktop = window ]; then
+        # On a bare X server the snapshot sees what windows show, not the
+        # root picture, so the picture goes up as a window covering the screen.
+        display -geometry +0+0 "$work/desktop.png" &
+        dpid=$!
+        i=0
+        until [ "$(lit)" -gt 3000 ]; do
+            i=$((i + 1))
+            [ $i -gt 100 ] && fail "no desktop picture in 25 seconds"
+            sleep 0.25
+        done
+    else
+        # display sets the root picture but reports failure on a bare X server.
+        display -window root "$work/desktop.png" || true
+    fi
     samples > "$work/desktop.txt"
 fi
 
@@ -58,7 +88,10 @@ fi
 pid=$!
 i=0
 while :; do
-    if [ $over_desktop = yes ]; then
+    if [ $over_desktop = window ]; then
+        # Squeezed: part of the picture has gone black, part still shows.
+        [ "$(changed "$work/desktop.txt")" -gt 10 ] && [ "$(lit)" -gt 50 ] && break
+    elif [ $over_desktop = yes ]; then
         [ "$(changed "$work/desktop.txt")" -gt 10 ] && break
     else
         [ "$(lit)" -gt 50 ] && break

@@ -25,18 +25,21 @@ struct StartRow {
     bool paceRunning;  // the loop effects pace their drawing with it
 };
 
-// Effects whose own issue has not landed yet run as "any other name": the
-// window shows its snapshot (or black) and draws nothing.
 const StartRow kStartRows[] = {
     {"Rodove", "empty section: black, 1 ms steps, clearing every 5 s", {}, false, true, 1, true, 5000},
     {"Rodove", "BlankScreen 0 takes the snapshot", {{"BlankScreen", "0"}, {"Speed", "40000"}, {"ClearScreenInterval", "0"}},
      true, true, 40000, true, 0},
     {"Rodove", "BlankScreen stored as -1 is not true", {{"BlankScreen", "-1"}}, true, true, 1, true, 5000},
-    {"Whorlfan", "empty section", {}, false, false, 1, false, 60000},
+    {"Whorlfan", "empty section: black, 10 ms steps, clearing every 30 s", {}, false, true, 10, true, 30000},
+    {"Whorlfan", "BlankScreen 0 takes the snapshot",
+     {{"BlankScreen", "0"}, {"Speed", "1"}, {"ClearScreenInterval", "0"}, {"Version", "2.5"}}, true, true, 1, true, 0},
     {"Deze", "empty section: black, the grid runs in the resize", {}, false, false, 1, false, 60000},
-    {"Dodavuv", "empty section", {}, false, false, 1, false, 60000},
+    {"Dodavuv", "empty section: black, 20 ms steps, clearing every 60 s", {}, false, true, 20, true, 60000},
+    {"Dodavuv", "a fixed pace whatever the file holds", {{"BlankScreen", "0"}, {"Speed", "500"}, {"ClearScreenInterval", "0"}},
+     true, true, 20, true, 60000},
     {"Invertigo", "always a snapshot; the sweeps run in their own loop", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
-    {"Zazizud", "always a snapshot", {{"BlankScreen", "1"}}, true, false, 1, false, 60000},
+    {"Zazizud", "the snapshot moves into the picture over a black window; never a clearing",
+     {{"BlankScreen", "1"}, {"Speed", "30"}, {"ClearScreenInterval", "1"}}, false, true, 30, false, 60000},
     {"Purrloin!", "empty section: the desktop, 250 ms steps, clearing every 30 s", {}, true, true, 250, true, 30000},
     {"Purrloin!", "BlankScreen 1, no clearing", {{"BlankScreen", "1"}, {"Speed", "40"}, {"ClearScreenInterval", "0"}},
      false, true, 40, true, 0},

@@ -1,12 +1,16 @@
 // The settings dialog of both builds: its layout, the speed bar's snapping
-// and text, Restore, and OK driven by keys.
+// and text, Restore, and OK driven by keys, alone and through the shapes
+// and options dialogs.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 
+#include "Driving.h"
 #include "Fixture.h"
+#include "trailsworms/frmOptions.h"
 #include "trailsworms/frmSetup.h"
+#include "trailsworms/frmShapes.h"
 
 namespace tw = trailsworms;
 using tw::frmSetup;
@@ -154,4 +158,113 @@ TEST_F(Dialog, SpeedOutsideTheBarEndsTheLoad) {
     ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
     EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt,
               "\"Invalid property value\"\r\n\r\nModule Name:  \tfrmSetup\r\nProcedure Name:  \tForm_Load\r\n\r\nAborting...");
+}
+
+// The speed bar as the mouse moves it: the right arrow from 1 lands on 10,
+// the trough right of the thumb on 100, the left arrow from 10 on 1.
+TEST_F(Dialog, SpeedSnapsByArrowAndTroughClicks) {
+    struct Row {
+        vb::Integer start;
+        QStyle::SubControl part;
+        vb::Integer value;
+        const char* text;
+    };
+    const Row rows[] = {{1, QStyle::SC_ScrollBarAddLine, 10, "10 milliseconds"},
+                        {1, QStyle::SC_ScrollBarAddPage, 100, "100 milliseconds"},
+                        {10, QStyle::SC_ScrollBarSubLine, 1, "1 millisecond"},
+                        {100, QStyle::SC_ScrollBarAddPage, 200, "200 milliseconds"},
+                        {300, QStyle::SC_ScrollBarSubPage, 200, "200 milliseconds"}};
+    frmSetup d;
+    d.Show();
+    for (const Row& r : rows) {
+        d.aHScrollBars(0).Value(r.start);
+        twtest::ClickBar(d.aHScrollBars(0), r.part);
+        EXPECT_EQ(d.aHScrollBars(0).Value(), r.value) << r.start;
+        EXPECT_EQ(d.aLabels(1).Caption(), r.text) << r.start;
+    }
+    EXPECT_TRUE(Ends([&] { d.Unload(); }));
+}
+
+// A user's whole way by keys: Tab to "Options...", Space opens it; in it
+// Page Down, Tab, Right, Tab, Page Down and Enter; Tab to the shapes
+// button, Space; in it Space on the first box, Tab twice, Space, Enter;
+// Tab to OK and Enter in the settings dialog. The file gets this build's keys in the
+// writer's order with the protection flag and the password that were
+// read, and the password still decodes to the same text.
+TEST_F(Dialog, EveryDialogByKeysThenOkStoresInTheWritersOrder) {
+    Store({{"PWProtected", "1"}, {"Speed", "30"}, {"Version", "2.5"}});
+    saver::StoredPassword = "hunter2";
+    saver::PasswordEncrypt();
+    vb::WritePrivateProfileStringA("ScreenSaver", "Password.QLMSavers", saver::StoredPassword, "control.ini");
+    saver::StoredPassword.clear();
+
+    auto focusOn = [](vb::Form& f, vb::Control& c) {
+        f.Widget()->activateWindow();
+        c.SetFocus();
+        vb::DoEvents();
+    };
+    frmSetup& d = vb::DefaultInstance<frmSetup>::Get();
+    d.Show();
+    focusOn(d, d.aHScrollBars(0));
+    twtest::Key(Qt::Key_Tab);
+    twtest::Key(Qt::Key_Tab);
+    ASSERT_TRUE(d.aCmdButtons(2).HasFocus()) << "Options... follows the bar and Blank Screen";
+    std::filesystem::remove(ini());  // the writer's order shows in a fresh file
+
+    twtest::WhileModal<tw::frmOptions>([] { twtest::Key(Qt::Key_Space, " "); }, [&](tw::frmOptions& o) {
+        focusOn(o, o.aHScrollBars(0));
+        twtest::Key(Qt::Key_PageDown);
+        twtest::Key(Qt::Key_Tab);
+        ASSERT_TRUE(o.aHScrollBars(1).HasFocus());
+        twtest::Key(Qt::Key_Right);
+        twtest::Key(Qt::Key_Tab);
+        ASSERT_TRUE(o.aHScrollBars(2).HasFocus());
+        twtest::Key(Qt::Key_PageDown);
+        twtest::Key(Qt::Key_Return, "\r");
+    });
+    if (Zudidu()) {
+        EXPECT_EQ(tw::ShapeDuration, 20);
+        EXPECT_EQ(tw::ColorDuration, 2);
+        EXPECT_EQ(tw::TrailLength, 85);
+    } else {
+        EXPECT_EQ(tw::NumberOfWorms, 30);
+        EXPECT_EQ(tw::WormWidth, 7);
+        EXPECT_EQ(tw::WormLength, 50);
+    }
+
+    focusOn(d, d.aCmdButtons(2));
+    twtest::Key(Qt::Key_Tab);
+    ASSERT_TRUE(d.aCmdButtons(4).HasFocus());
+    twtest::WhileModal<tw::frmShapes>([] { twtest::Key(Qt::Key_Space, " "); }, [&](tw::frmShapes& s) {
+        focusOn(s, s.aChkBoxes(0));
+        twtest::Key(Qt::Key_Space, " ");
+        twtest::Key(Qt::Key_Tab);
+        twtest::Key(Qt::Key_Tab);
+        ASSERT_TRUE(s.aChkBoxes(2).HasFocus());
+        twtest::Key(Qt::Key_Space, " ");
+        twtest::Key(Qt::Key_Return, "\r");
+    });
+
+    focusOn(d, d.aCmdButtons(4));
+    twtest::Key(Qt::Key_Tab);
+    ASSERT_TRUE(d.aCmdButtons(0).HasFocus()) << "OK follows the shapes button";
+    EXPECT_TRUE(Ends([] { twtest::Key(Qt::Key_Return, "\r"); }));
+    const std::string entry = Stored("Password.QLMSavers", "ScreenSaver");
+    const std::vector<std::string> own =
+        Zudidu() ? std::vector<std::string>{"ShapeDuration=20", "ColorDuration=2", "TrailLength=85", "CheckMark=0",
+                                            "Diamond=1", "Ellipse=0", "FlyingV=1", "Rectangle=1", "RightAngles=1",
+                                            "Triangle=1", "WM=1", "X=1"}
+                 : std::vector<std::string>{"NumberOfWorms=30", "WormWidth=7", "WormLength=50", "DrawMode2=1",
+                                            "DrawMode3=0", "DrawMode4=1", "DrawMode5=0", "DrawMode6=0",
+                                            "DrawMode7=0", "DrawMode8=0", "DrawMode9=0", "DrawMode10=0"};
+    std::vector<std::string> expected{"[" + saver::SettingsSection() + "]", Zudidu() ? "BlankScreen=1" : "BlankScreen=0",
+                                      "PWProtected=1", "Speed=30"};
+    expected.insert(expected.end(), own.begin(), own.end());
+    expected.insert(expected.end(), {"Version=2.5", "", "[ScreenSaver]", "Password.QLMSavers=" + entry});
+    EXPECT_EQ(twtest::ReadLines(ini()), expected);
+    saver::StoredPassword = entry;
+    saver::PasswordDecrypt();
+    EXPECT_EQ(saver::StoredPassword, "hunter2");
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+    vb::DoEvents();
 }

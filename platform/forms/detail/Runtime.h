@@ -3,6 +3,8 @@
 // event loop: the catch boundary at every entry from Qt into program code,
 // the remembered end, the loops that an end must quit, and the count of
 // running handlers that keeps a form alive while its code is on the stack.
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -66,6 +68,21 @@ struct ControlKey {
     ControlKey& operator=(const ControlKey&) = delete;
 };
 int ControlKeyDepth();
+
+// The window that is active when a modal window opens gets the activation
+// back when it closes, as the system gives it to a modal window's owner:
+// without a window manager doing it, the keyboard would still reach the
+// window but its access keys would not.
+class ModalOwner {
+public:
+    ModalOwner();
+    ~ModalOwner();
+    ModalOwner(const ModalOwner&) = delete;
+    ModalOwner& operator=(const ModalOwner&) = delete;
+
+private:
+    QPointer<QWidget> owner_;
+};
 
 // The main loop (RunEventLoop) ends when the last form unloads.
 void FormUnloaded();
