@@ -27,30 +27,17 @@ constexpr Drift kDrifts[10] = {
     {0, 0, false},  {0, 0, true},                                      // concentric
 };
 
-class DrawingFlag {
-public:
-    explicit DrawingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~DrawingFlag() { flag_ = false; }
-    DrawingFlag(const DrawingFlag&) = delete;
-    DrawingFlag& operator=(const DrawingFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 void Whorlfan::Start() { window_.StartStepAndClearTimers(window_.Speed, window_.ClearScreenInterval); }
 
 void Whorlfan::Step() {
-    if (drawing_) return;
     window_.ClearIfRequested();
     window_.aTimers(frmSaver::PaceTimer).Interval(1);
     DrawFan();
 }
 
 void Whorlfan::DrawFan() {
-    DrawingFlag flag(drawing_);
     window_.trapToSaverReporter("Whorlfan", [&] {
         const bool waits = Paced && window_.aTimers(frmSaver::StepTimer).Interval() > 1;
         if (waits) window_.aTimers(frmSaver::PaceTimer).Enabled(vb::True);

@@ -14,8 +14,9 @@ public:
     // The step and clear timers at Speed and ClearScreenInterval.
     void Start() override;
     // Clears first when asked, sets the pace, draws one fan. A step that
-    // falls due while a fan is still being drawn is held back: the fan's
-    // state is one record, and a nested fan would overwrite it.
+    // falls due while a fan is still being drawn (yielding) is held back by
+    // the step timer until this one returns: the fan's state is one record,
+    // and a nested fan would overwrite it.
     void Step() override;
 
     // One whole fan; its errors are reported as Whorlfan's.
@@ -37,14 +38,11 @@ public:
     // Whether each circle waits for the pace timer and yields; a benchmark
     // draws whole fans without.
     bool Paced = true;
-    bool DrawingFan() const { return drawing_; }
 
 private:
     void ChooseFan();
     void DrawCircle(vb::Long s);
     void Pace();
-
-    bool drawing_ = false;
 };
 
 }  // namespace multieffect

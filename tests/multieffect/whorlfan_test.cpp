@@ -235,7 +235,6 @@ TEST_F(WhorlfanRun, PacedCirclesWaitForThePaceTimer) {
     EXPECT_EQ(pace.Interval(), 1);
     EXPECT_EQ(circlesAtTick, (std::vector<Long>{1, 2, 3, 4})) << "each circle, then one pace tick";
     EXPECT_EQ(pace.Enabled(), vb::True) << "the last wait leaves it running";
-    EXPECT_FALSE(fan.DrawingFan());
 }
 
 // A step or a clearing that falls due while a fan is being drawn waits: the
