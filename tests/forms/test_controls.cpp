@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Lists.h"
 #include "tests/support/ErrorOf.h"
 
 using namespace vb;
@@ -284,3 +286,45 @@ TEST_F(Controls, EnterPressesTheDefaultButtonUnlessSwallowedAndEscTheCancelButto
 }
 
 }  // namespace
+
+// Fore and back colours: system colours are resolved; a caption colour
+// holds while the control is enabled. ZOrder brings a control to the front
+// or sends it to the back of its container.
+TEST_F(Controls, ColoursResolveSystemColoursAndZOrderRestacks) {
+    auto& button = form.aCmdButtons.Add(0);
+    auto& box = form.aTxtBoxes.Add(0);
+    ComboBox combo(form, nullptr, 0);
+    button.ForeColor(0x80000008);  // window text
+    button.BackColor(0x8000000F);  // button face
+    box.ForeColor(0x0000FF);
+    box.BackColor(0x00FFFF);
+    combo.BackColor(0xFFFF00);
+    auto colour = [](Control& c, QPalette::ColorRole role, QPalette::ColorGroup g = QPalette::Active) {
+        return c.Widget()->palette().color(g, role).rgb() & 0xFFFFFFu;
+    };
+    EXPECT_EQ(colour(button, QPalette::ButtonText), 0x000000u);
+    EXPECT_EQ(colour(button, QPalette::Button), 0xC0C0C0u);
+    EXPECT_EQ(colour(box, QPalette::Text), 0xFF0000u) << "0x00BBGGRR red";
+    EXPECT_EQ(colour(box, QPalette::Base), 0xFFFF00u) << "yellow";
+    EXPECT_EQ(colour(combo, QPalette::Base), 0x00FFFFu) << "cyan";
+    button.ForeColor(0x808080);
+    EXPECT_EQ(button.ForeColor(), 0x808080);
+    EXPECT_EQ(colour(button, QPalette::ButtonText), 0x808080u);
+
+    // Two controls on one place: the later one lies in front until ZOrder.
+    box.Move(0, 0, 1500, 300);
+    combo.Move(0, 0, 1500, 300);
+    QWidget* parent = box.Widget()->parentWidget();
+    auto frontmost = [&] {
+        const QObjectList& kids = parent->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (*it == box.Widget() || *it == combo.Widget()) return *it;
+        return static_cast<QObject*>(nullptr);
+    };
+    EXPECT_EQ(frontmost(), combo.Widget());
+    box.ZOrder(0);
+    EXPECT_EQ(frontmost(), box.Widget());
+    box.ZOrder(1);
+    EXPECT_EQ(frontmost(), combo.Widget());
+    EXPECT_EQ(errorOf([&] { box.ZOrder(2); }), 380);
+}

@@ -5,7 +5,8 @@
 
 # own_xserver <work dir> [WIDTHxHEIGHT] [more Xvfb options...]
 # Starts an X server of our own (640x480 unless told) and exports DISPLAY;
-# sets $xpid, which the caller kills on exit. With DISPLAY already set, uses
+# sets $xpid, which the caller kills on exit. The server never resets when
+# its last client leaves, so a desktop picture a test sets stays. With DISPLAY already set, uses
 # that display and leaves $xpid empty.
 #
 # The display number is drawn at random from a wide range rather than taken
@@ -25,7 +26,7 @@ own_xserver() {
     while [ $_try -lt 20 ]; do
         _try=$((_try + 1))
         _n=$(( $(od -An -N2 -tu2 /dev/urandom) % 800 + 100 ))
-        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp "$@" >/dev/null 2>&1 &
+        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
         xpid=$!
         _i=0
         while kill -0 "$xpid" 2>/dev/null && [ $_i -lt 100 ]; do

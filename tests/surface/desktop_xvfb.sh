@@ -11,7 +11,7 @@ work=$(mktemp -d)
 xpid=""
 trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work" 640x480 -noreset
+own_xserver "$work"
 
 convert -size 320x480 xc:'#C02020' -size 320x480 xc:'#2040C0' +append "$work/desktop.png"
 display -window root "$work/desktop.png" || true  # sets the picture, then reports 1

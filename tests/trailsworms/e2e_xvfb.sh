@@ -15,7 +15,7 @@ trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work" 640x480 -noreset
+own_xserver "$work"
 
 
 
