@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/KeyRouting.h"
@@ -34,7 +35,7 @@ int frameIntervalMs() {
 // The client area: shows the surface and takes the mouse.
 class ClientArea : public QWidget {
 public:
-    ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    ClientArea(Form& form, detail::DirectPut& direct, QWidget* parent) : QWidget(parent), form_(form), direct_(direct) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::NoFocus);
@@ -55,6 +56,7 @@ protected:
                 for (const QRect& o : rest) p.fillRect(o, ToQColor(form_.BackColor()));
             }
         }
+        direct_.Painted(e->region());
         detail::TraceFirstFrame();
         // What this paint showed (an expose paints the whole window) need
         // not be sent again at the next frame.
@@ -94,12 +96,13 @@ protected:
 
 private:
     Form& form_;
+    detail::DirectPut& direct_;
     bool pressed_ = false;
 };
 
 }  // namespace
 
-FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, this)) {
+FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, direct_, this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -153,8 +156,21 @@ void FormWidget::showChanges(bool now) {
     frame_.stop();
     std::erase(pending(), this);
     sinceFlush_.start();
-    const QRegion r = detail::TakeDirty(form_);
+    QRegion r = detail::TakeDirty(form_);
     if (r.isEmpty() || !isVisible()) return;
+    if (!now) {
+        const QRegion rest = direct_.Send(client_, detail::ImagesOf(form_).shown, r);
+        if (rest != r) {
+            // Sent around the toolkit: its copy must be repainted before an
+            // expose shows it, so its window's exposes come here first.
+            if (QObject* wh = windowHandle(); wh && wh != watchedWindow_) {
+                wh->installEventFilter(this);
+                watchedWindow_ = wh;
+            }
+        }
+        if (rest.isEmpty()) return;
+        r = rest;
+    }
     if (now)
         client_->repaint(r);
     else
@@ -201,6 +217,16 @@ void FormWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     Form& f = form_;
     runtime::Entry(&f, [&f] { f.DispatchUnload(true); });
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == watchedWindow_ && e->type() == QEvent::Expose) {
+        // Marked before the toolkit handles the expose, so that it repaints
+        // these parts from the surface instead of showing its stale copy.
+        const QRegion stale = direct_.TakeStale();
+        if (!stale.isEmpty()) client_->update(stale);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 bool FormWidget::event(QEvent* e) {

@@ -26,7 +26,7 @@ constexpr double kUnitsPerPixelY[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 16, 1.0 
 constexpr int kMaxDirtyRects = 1024;
 // Length of a line's piece, along its longer axis, that one changed rect
 // covers: shorter pieces hug a diagonal more closely, in more rects.
-constexpr int kBandPiece = 48;
+constexpr int kBandPiece = 16;
 
 // A screen-sized image is megabytes that are all touched at once: asking
 // for large pages turns thousands of page faults (costly in a virtual

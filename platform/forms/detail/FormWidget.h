@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/basic/Types.h"
+#include "platform/forms/detail/DirectPut.h"
 
 class QMenuBar;
 
@@ -56,6 +57,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void layoutChildren();
@@ -65,11 +67,13 @@ private:
     void showChanges(bool now);
 
     Form& form_;
+    detail::DirectPut direct_;  // before client_, which paints through it
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QTimer frame_;  // shows the changes at the latest a frame after they came
     QElapsedTimer sinceFlush_;
     QSize expected_;
+    QObject* watchedWindow_ = nullptr;  // the native window whose exposes we see first
 };
 
 }  // namespace vb
