@@ -8,16 +8,9 @@
 set -eu
 zudidu=$1
 rovuz=$2
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
-
-
+e2e_start
 
 # Sampled pixels of the screen that are not of the given colour.
 other_than() { import -window root -resize 64x48! -depth 8 txt:- | awk -v c="$1" 'NR > 1 && $3 != c' | wc -l; }
