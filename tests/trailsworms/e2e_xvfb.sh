@@ -8,16 +8,9 @@
 set -eu
 zudidu=$1
 rovuz=$2
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
-
-
+e2e_start
 
 # Sampled pixels of the screen that are not of the given colour.
 other_than() { import -window root -resize 64x48! -depth 8 txt:- | awk -v c="$1" 'NR > 1 && $3 != c' | wc -l; }
@@ -58,7 +51,10 @@ desktop "#3060C0"
 "$rovuz" /s &
 pid=$!
 wait_drawn "#3060C0" 8 "Rovuz! drew no worms over the desktop in 20 seconds"
-[ "$(other_than "#3060C0")" -lt 1536 ] || fail "Rovuz! hid the desktop picture"
+# Pixels taken one by one (not averaged over a block, where any worm
+# nearby counts): the worms cover a small part of the screen.
+covered=$(import -window root png:- | convert - -sample 64x48! -depth 8 txt:- | awk 'NR > 1 && $3 != "#3060C0"' | wc -l)
+[ "$covered" -lt 1536 ] || fail "Rovuz! hid the desktop picture: $covered of 3072 samples differ"
 xdotool key s
 wait_end $pid "S did not end Rovuz!"
 [ "$status" = 0 ] || fail "Rovuz! ended with status $status"
