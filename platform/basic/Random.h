@@ -21,6 +21,9 @@ long long RndBelow(long long n);
 double RndFromBits(std::uint64_t bits);
 
 namespace hooks {
+// Seeds the generator and pins the seed: a later Randomize seeds with it
+// again instead of the clock, so a test that seeds gets the same draws on
+// every run however the program seeds itself.
 void SeedRandom(std::uint64_t seed);
 // The next draws return these values in order, then the seeded generator goes on.
 void ScriptRandom(std::vector<double> values);

@@ -12,6 +12,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/KeyRouting.h"
+#include "platform/forms/detail/FrameTrace.h"
 #include "platform/forms/detail/QtInput.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/SurfaceImages.h"
@@ -54,6 +55,7 @@ protected:
                 for (const QRect& o : rest) p.fillRect(o, ToQColor(form_.BackColor()));
             }
         }
+        detail::TraceFirstFrame();
         // What this paint showed (an expose paints the whole window) need
         // not be sent again at the next frame.
         QRegion& waiting = detail::ImagesOf(form_).dirty;

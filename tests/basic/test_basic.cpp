@@ -77,6 +77,10 @@ TEST(Random, ScriptedSeededAndInRange) {
     double a = Rnd();
     hooks::SeedRandom(42);
     EXPECT_EQ(Rnd(), a);
+    // A program that seeds from the clock keeps a test's seed.
+    Rnd();
+    Randomize();
+    EXPECT_EQ(Rnd(), a);
     for (int i = 0; i < 10000; ++i) {
         double u = Rnd();
         ASSERT_GE(u, 0.0);

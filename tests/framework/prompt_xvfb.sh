@@ -11,19 +11,8 @@
 #   prompt_xvfb.sh <path to TestSaver.scr>
 set -eu
 scr=$1
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-pid=""
-xpid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-    if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export WINDIR="$work"
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
+e2e_start
 
 fail() {
     echo "FAIL: $*" >&2

@@ -5,16 +5,9 @@
 #   e2e_xvfb.sh <path to Vivezov.scr>
 set -eu
 scr=$1
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work" 800x600
-
-
+e2e_start 800x600
 
 # Pixels of the screen that are pure yellow.
 yellow() { import -window root -depth 8 txt:- | grep -c '#FFFF00 ' || true; }

@@ -6,17 +6,9 @@
 #   deze_xvfb.sh <path to Deze.scr>
 set -eu
 scr=$1
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
-
-
-
+e2e_start
 
 # Waits until the screen shows cells and then until it changes.
 await_generations() {

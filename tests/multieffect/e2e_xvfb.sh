@@ -6,19 +6,11 @@
 #   e2e_xvfb.sh <path to EffectName.scr>
 set -eu
 scr=$1
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 effect=$(basename "$scr" .scr)
-work=$(mktemp -d)
-xpid=""
-dpid=""
-trap '[ -z "$dpid" ] || kill "$dpid"; [ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
+e2e_start
 label=$effect
-
-
 
 # What the run starts on, and the section that OK on a fresh dialog stores.
 case "$effect" in

@@ -7,20 +7,14 @@
 set -eu
 scr=$1
 version=$2
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
 effect=$(basename "$scr" .scr)
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
-export WINDIR="$work"
 
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work"
+e2e_start
 label=$effect
 
 # Fails when the process has ended.
 alive() { kill -0 "$1" 2>/dev/null || fail "$2"; }
-
 
 # A desktop picture of colours no piece shares with another.
 convert -size 640x480 gradient:'#3060c0'-'#f0e0a0' -fill '#c02020' -draw 'rectangle 40,40 260,200' \

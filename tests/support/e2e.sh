@@ -3,9 +3,30 @@
 # expects and gives up only after a long time, so a machine busy with other
 # tests makes them slower, never wrong.
 
+# e2e_start [WIDTHxHEIGHT] [more Xvfb options...]
+# What every script starts with: a real display instead of the offscreen one
+# the unit tests use, a work directory ($work, also WINDIR, so control.ini
+# goes there), and our own X server. On exit the saver under test ($pid),
+# a window a script shows ($dpid) and the server are ended and the work
+# directory removed.
+e2e_start() {
+    unset QT_QPA_PLATFORM
+    work=$(mktemp -d)
+    export WINDIR="$work"
+    pid=""
+    dpid=""
+    trap e2e_cleanup EXIT
+    own_xserver "$work" "$@"
+}
+e2e_cleanup() {
+    for _p in $pid $dpid $xpid; do kill "$_p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+
 # own_xserver <work dir> [WIDTHxHEIGHT] [more Xvfb options...]
 # Starts an X server of our own (640x480 unless told) and exports DISPLAY;
-# sets $xpid, which the caller kills on exit. With DISPLAY already set, uses
+# sets $xpid, which the caller kills on exit. The server never resets when
+# its last client leaves, so a desktop picture a test sets stays. With DISPLAY already set, uses
 # that display and leaves $xpid empty.
 #
 # The display number is drawn at random from a wide range rather than taken
@@ -25,7 +46,7 @@ own_xserver() {
     while [ $_try -lt 20 ]; do
         _try=$((_try + 1))
         _n=$(( $(od -An -N2 -tu2 /dev/urandom) % 800 + 100 ))
-        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp "$@" >/dev/null 2>&1 &
+        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
         xpid=$!
         _i=0
         while kill -0 "$xpid" 2>/dev/null && [ $_i -lt 100 ]; do

@@ -6,12 +6,8 @@
 #   desktop_xvfb.sh <path to desktop_probe>
 set -eu
 probe=$1
-unset QT_QPA_PLATFORM  # a real display, not the offscreen one the unit tests use
-work=$(mktemp -d)
-xpid=""
-trap '[ -z "$xpid" ] || kill "$xpid"; rm -rf "$work"' EXIT
 . "$(dirname "$0")/../support/e2e.sh"
-own_xserver "$work" 640x480 -noreset
+e2e_start
 
 convert -size 320x480 xc:'#C02020' -size 320x480 xc:'#2040C0' +append "$work/desktop.png"
 display -window root "$work/desktop.png" || true  # sets the picture, then reports 1
