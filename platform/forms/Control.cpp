@@ -22,6 +22,9 @@ Control::Control(Form& form, Control* container, Integer index)
 }
 
 Control::~Control() {
+    // Deleting the widget below sends it events (losing the focus); the
+    // derived control, whose handlers they would reach, is gone already.
+    dying_ = true;
     form_.RemoveControl(this);
     // The widget may be gone already with its container's.
     delete widget_;
@@ -138,7 +141,10 @@ void Control::DeliverGotFocus(Event* event) {
 
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 
-void Control::Guard(const std::function<void()>& f) const { runtime::Entry(&form_, f); }
+void Control::Guard(const std::function<void()>& f) const {
+    if (dying_) return;
+    runtime::Entry(&form_, f);
+}
 
 QWidget* Control::ParentWidget() const {
     if (container_ && container_->Widget()) return container_->Widget();

@@ -101,6 +101,7 @@ protected:
     Boolean visible_ = True, enabled_ = True;
     Long helpContext_ = 0;
     FontSpec font_;
+    bool dying_ = false;
 };
 
 class CommandButton : public Control {

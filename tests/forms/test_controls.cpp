@@ -328,3 +328,20 @@ TEST_F(Controls, ColoursResolveSystemColoursAndZOrderRestacks) {
     EXPECT_EQ(frontmost(), combo.Widget());
     EXPECT_EQ(errorOf([&] { box.ZOrder(2); }), 380);
 }
+
+// A control being destroyed raises no more events: its widget loses the
+// focus on the way out, and the handler would reach a control that is gone.
+TEST_F(Controls, NoEventWhileAControlIsDestroyed) {
+    int lost = 0;
+    auto box = std::make_unique<TextBox>(form, nullptr, 9);
+    box->LostFocus = [&](Integer) { ++lost; };
+    form.Show();
+    form.Widget()->activateWindow();
+    box->SetFocus();
+    DoEvents();
+    ASSERT_TRUE(box->HasFocus());
+    box.reset();
+    DoEvents();
+    EXPECT_EQ(lost, 0);
+    form.Unload();
+}

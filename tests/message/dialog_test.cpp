@@ -10,6 +10,7 @@
 
 #include "Fixture.h"
 #include "framework/frmAbout.h"
+#include "framework/frmSetPassword.h"
 #include "message/FontAttributes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/SendKeys.h"
@@ -571,5 +572,40 @@ TEST_F(SetupDialogTest, HelpViewerFollowsTheDialog) {
     EXPECT_TRUE(Ends([&] { d.aMnuFile(2).Trigger(); }));
     vb::DoEvents();
     EXPECT_EQ(vb::help::Viewer(), nullptr) << "closed with the dialog";
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// Set Password stores the entry at once, also after Cancel: the same
+// password scrambled anew, or an empty value when there is none. A dialog
+// that never read or set the password leaves the family's entry alone.
+TEST_F(SetupDialogTest, SetPasswordStoresTheEntryEvenAfterCancel) {
+    saver::FillScrambleKeys();
+    frmSetup& d = Open({"a"});
+    EXPECT_TRUE(Ends([&] { d.aCmdButtons_Click(0); }));
+    EXPECT_EQ(Stored("Password.QLMSavers", "ScreenSaver"), "<missing>");
+
+    DropForms();
+    frmSetup& e = Open({"a"});
+    auto cancelWhenShown = [] {
+        QTimer::singleShot(0, [] { vb::DefaultInstance<saver::frmSetPassword>::Get().aCmdButtons_Click(1); });
+    };
+    e.aCmdButtons_Click(6);
+    EXPECT_FALSE(vb::DefaultInstance<saver::frmSetPassword>::Exists()) << "inactive: nothing opens";
+    e.aChkBoxes(1).Value(vb::vbChecked);
+    cancelWhenShown();
+    e.aCmdButtons_Click(6);
+    EXPECT_EQ(Stored("Password.QLMSavers", "ScreenSaver"), "") << "no password: the key with an empty value";
+
+    saver::StoredPassword = "secret";
+    saver::PasswordEncrypt();
+    vb::WritePrivateProfileStringA("ScreenSaver", "Password.QLMSavers", saver::StoredPassword, "control.ini");
+    saver::StoredPassword.clear();
+    cancelWhenShown();
+    e.aCmdButtons_Click(6);
+    EXPECT_EQ(saver::StoredPassword, "secret") << "plain again in memory";
+    saver::StoredPassword = Stored("Password.QLMSavers", "ScreenSaver");
+    EXPECT_NE(saver::StoredPassword, "");
+    saver::PasswordDecrypt();
+    EXPECT_EQ(saver::StoredPassword, "secret");
     EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }
