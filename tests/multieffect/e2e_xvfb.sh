@@ -113,13 +113,8 @@ Purrloin!) key=adiaeresis ;;
 esac
 "$scr" /s &
 pid=$!
-i=0
-until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && { kill $pid; fail "no saver window in 10 seconds"; }
-    sleep 0.1
-done
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid $pid | head -n 1)" key "$key"
+wait_pid_window $pid
+xdotool windowfocus --sync "$win" key "$key"
 wait_end $pid "the key $key did not end the saver"
 [ "$status" = 0 ] || fail "saver ended by $key with status $status"
 

@@ -25,16 +25,18 @@ display -window root "$work/desktop.png" || true
 printf '[Screen Saver.%s]\r\nSpeed=100\r\n' "$effect" > "$work/control.ini"
 "$scr" /s &
 pid=$!
+# Until the saver's window shows, the desktop picture alone lights the screen.
+wait_pid_window $pid
+# Slidewise cuts the desktop into pieces, so nearly all of it shows; the
+# window may show black for a moment first.
+least=50
+[ "$effect" = Slidewise ] && least=2500
 i=0
-until [ "$(lit)" -gt 50 ]; do
+until [ "$(lit)" -gt $least ]; do
     i=$((i + 1))
-    [ $i -gt 120 ] && { kill $pid; fail "the saver drew next to nothing in 30 seconds"; }
+    [ $i -gt 120 ] && { kill $pid; fail "the saver drew too little in 30 seconds: $(lit) of 3072 samples lit"; }
     sleep 0.25
 done
-if [ "$effect" = Slidewise ]; then
-    # The desktop, cut into pieces: nearly all of it shows.
-    [ "$(lit)" -gt 2500 ] || { kill $pid; fail "the desktop picture does not show: $(lit) of 3072 samples lit"; }
-fi
 samples > "$work/before.txt"
 i=0
 until [ "$(changed "$work/before.txt")" -gt 20 ]; do

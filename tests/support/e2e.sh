@@ -102,6 +102,21 @@ wait_window() {
     done
 }
 
+# wait_pid_window <pid> [seconds, default 30]
+# Waits until the process shows a window and sets $win: until then the
+# screen shows only what was there before it.
+wait_pid_window() {
+    _limit=$(( ${2:-30} * 10 ))
+    win=""
+    _i=0
+    while [ -z "$win" ]; do
+        _i=$((_i + 1))
+        [ $_i -gt $_limit ] && { kill "$1" 2>/dev/null || true; fail "no window of the process"; }
+        sleep 0.1
+        win=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
+    done
+}
+
 # The screen sampled down (64x48 unless told), one "#RRGGBB" a line. The
 # depth is fixed: ImageMagick otherwise writes 16-bit channels.
 samples() { import -window root -resize "${1:-64x48}!" -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
