@@ -75,4 +75,11 @@ void SaverWindow::trapToSaverReporter(const vb::String& proc, const std::functio
     trap(body, [&](vb::Integer n) { ReportSaverError(proc, n); });
 }
 
+void SaverWindow::BeginRun() {
+    ShowMousePointer(vb::False);
+    vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
+    vb::Randomize();
+    MouseOriginPending = vb::True;
+}
+
 }  // namespace saver

@@ -30,6 +30,10 @@ public:
     void trapToSaverReporter(const vb::String& proc, const std::function<void()>& body);
 
 protected:
+    // What every run starts with: the pointer hidden, the system's own
+    // saver switched off while ours runs, a fresh random sequence, and the
+    // next mouse move taken as the origin.
+    void BeginRun();
     // How many timers (0, 1, ...) the reporter stops.
     virtual int TimersStoppedOnError() const { return 3; }
 };

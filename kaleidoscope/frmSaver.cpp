@@ -34,10 +34,7 @@ void frmSaver::Form_Resize() {
     if (runStarted_) return;
     runStarted_ = true;
     trapToSaverReporter("Form_Resize", [&] {
-        saver::ShowMousePointer(vb::False);
-        vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
-        vb::Randomize();
-        saver::MouseOriginPending = vb::True;
+        BeginRun();
         ClearRequested = vb::False;
         aTimers(DrawTimer).Interval(Speed);
         aTimers(ClearTimer).Interval(vb::LMul(ClearScreenInterval, 1000));

@@ -37,10 +37,7 @@ void frmSaver::Form_Resize() {
     if (runStarted_) return;
     runStarted_ = true;
     trapToSaverReporter("Form_Resize", [&] {
-        saver::ShowMousePointer(vb::False);
-        vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
-        vb::Randomize();
-        saver::MouseOriginPending = vb::True;
+        BeginRun();
         if (RandomMessages == vb::True) {
             RestartSwitchTimer();
             aTimers_Timer(SwitchTimer);

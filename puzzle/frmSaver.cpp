@@ -89,10 +89,7 @@ void frmSaver::Form_Resize() {
 }
 
 void frmSaver::StartRun() {
-    saver::ShowMousePointer(vb::False);
-    vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
-    vb::Randomize();
-    saver::MouseOriginPending = vb::True;
+    BeginRun();
 
     const auto width = static_cast<Long>(ScaleWidth()), height = static_cast<Long>(ScaleHeight());
     CellWidth = vb::CInt(std::floor(width / 5.0));
