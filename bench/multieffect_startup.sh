@@ -8,6 +8,9 @@
 # Without a display it runs itself under xvfb-run (black root window). The
 # saver writes the wall-clock time of its first paint to standard error when
 # SAVERS_TRACE_FRAMES is set; the script subtracts the moment it started it.
+# Each line ends with the steps of the start as "step wall-ms/cpu-ms": the
+# libraries loaded, the application made, the saver window shown, the first
+# frame painted.
 set -eu
 build=${1:-build}
 runs=${2:-5}
@@ -27,7 +30,8 @@ while [ $i -lt "$runs" ]; do
     SAVERS_TRACE_FRAMES=1 WINDIR="$work" /usr/bin/time -f '%M' -o "$work/time.txt" \
         timeout -s TERM 3 "$scr" /s 2>"$work/trace.txt" || true
     awk -v s="$start" -v kb="$(tail -n 1 "$work/time.txt")" '
+        $1 == "phase" { steps = steps sprintf(" %s %.0f/%.0f", $2, ($3 - s) * 1000, $5 * 1000) }
         $1 == "first-frame" { f = ($2 - s) * 1000 }
-        END { printf "first frame after %.0f ms, peak memory %d MB\n", f, kb / 1024 }' \
+        END { printf "first frame after %.0f ms, peak memory %d MB;%s\n", f, kb / 1024, steps }' \
         "$work/trace.txt"
 done

@@ -9,6 +9,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/ScreenSize.h"
 #include "platform/win32/Win32.h"
@@ -61,6 +62,7 @@ void App(int* argc, char** argv) {
         else
             app = new QApplication(defaultArgc, defaultArgv);
         QApplication::setQuitOnLastWindowClosed(false);
+        detail::TracePhase("application");
         hooks::OnCursorChange(cursorChanged);
     }
 }

@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/forms/detail/SharedImage.h"
+
 #ifdef SAVERS_HAVE_XCB
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <cstdlib>
+#ifdef SAVERS_HAVE_XCB_SHM
+#include <xcb/shm.h>
+#endif
 #endif
 
 namespace vb::detail {
@@ -24,7 +30,44 @@ constexpr int kMaxStaleRects = 64;
 #ifdef SAVERS_HAVE_XCB
 
 DirectPut::~DirectPut() {
-    if (gc_ && conn_ && QGuiApplication::instance()) xcb_free_gc(static_cast<xcb_connection_t*>(conn_), gc_);
+    if (!conn_ || !QGuiApplication::instance()) return;
+    detach();
+    if (gc_) xcb_free_gc(static_cast<xcb_connection_t*>(conn_), gc_);
+}
+
+void DirectPut::detach() {
+#ifdef SAVERS_HAVE_XCB_SHM
+    if (segment_ && conn_) xcb_shm_detach(static_cast<xcb_connection_t*>(conn_), segment_);
+#endif
+    segment_ = 0;
+    segmentBits_ = nullptr;
+}
+
+std::uint32_t DirectPut::segmentFor(const QImage& img) {
+#ifdef SAVERS_HAVE_XCB_SHM
+    if (!shmFiles_ || img.bytesPerLine() != img.width() * 4) return 0;
+    if (img.constBits() == segmentBits_) return segment_;
+    detach();
+    const int file = SharedImageFile(img);
+    if (file < 0) return 0;
+    const int handed = ::dup(file);  // the request takes and closes its own
+    if (handed < 0) return 0;
+    auto* c = static_cast<xcb_connection_t*>(conn_);
+    const std::uint32_t seg = xcb_generate_id(c);
+    // Checked once per image: a display that cannot map it (another
+    // machine's server) makes this image go through the socket instead.
+    if (xcb_generic_error_t* e = xcb_request_check(c, xcb_shm_attach_fd_checked(c, seg, handed, 1))) {
+        std::free(e);
+        segmentBits_ = img.constBits();
+        return 0;
+    }
+    segment_ = seg;
+    segmentBits_ = img.constBits();
+    return segment_;
+#else
+    (void)img;
+    return 0;
+#endif
 }
 
 bool DirectPut::ready(QWidget* top) {
@@ -65,11 +108,21 @@ bool DirectPut::ready(QWidget* top) {
     std::free(geo);
     if (!visualOk) return false;
     if (gc_ && conn_) xcb_free_gc(static_cast<xcb_connection_t*>(conn_), gc_);
+    detach();
     conn_ = c;
     gc_ = xcb_generate_id(c);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(c, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     maxRequestBytes_ = xcb_get_maximum_request_length(c) * 4;
+    shmFiles_ = false;
+#ifdef SAVERS_HAVE_XCB_SHM
+    if (const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id); ext && ext->present) {
+        if (xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)) {
+            shmFiles_ = v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 2);
+            std::free(v);
+        }
+    }
+#endif
     usable_ = maxRequestBytes_ > 4096;
     return usable_;
 }
@@ -83,12 +136,30 @@ QRegion DirectPut::Send(QWidget* client, const QImage& img, const QRegion& regio
     for (QObject* o : client->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisible()) covered += w->geometry();
     const QRegion mine = (region & (client->rect() & img.rect())) - covered;
-    qint64 pixels = 0;
-    for (const QRect& r : mine) pixels += qint64(r.width()) * r.height();
-    if (mine.isEmpty() || pixels > kMaxDirectPixels) return region;
-
+    if (mine.isEmpty()) return region;
     auto* c = static_cast<xcb_connection_t*>(conn_);
     const QPoint at = client->mapTo(top, QPoint(0, 0));
+#ifdef SAVERS_HAVE_XCB_SHM
+    // The display reads the rectangles from the image's own memory. It may
+    // read a pixel drawn after this frame; that pixel is marked changed
+    // and goes out again with the next frame, so the window settles on
+    // what the surface holds.
+    if (const std::uint32_t seg = segmentFor(img)) {
+        for (const QRect& r : mine)
+            xcb_shm_put_image(c, window_, gc_, std::uint16_t(img.width()), std::uint16_t(img.height()),
+                              std::uint16_t(r.left()), std::uint16_t(r.top()), std::uint16_t(r.width()),
+                              std::uint16_t(r.height()), std::int16_t(r.left() + at.x()), std::int16_t(r.top() + at.y()),
+                              24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, seg, 0);
+        xcb_flush(c);
+        stale_ += mine;
+        if (stale_.rectCount() > kMaxStaleRects) stale_ = stale_.boundingRect();
+        return region - mine;
+    }
+#endif
+    qint64 pixels = 0;
+    for (const QRect& r : mine) pixels += qint64(r.width()) * r.height();
+    if (pixels > kMaxDirectPixels) return region;
+
     std::vector<std::uint32_t> rows;
     for (const QRect& r : mine) {
         const int w = r.width();

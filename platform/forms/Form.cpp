@@ -11,6 +11,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/detail/FormWidget.h"
+#include "platform/forms/detail/FrameTrace.h"
 #include "platform/forms/detail/SurfaceImages.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/ScreenSize.h"
@@ -204,6 +205,7 @@ void Form::Show(Integer modal) {
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) widget_->raise();
     widget_->activateWindow();
+    detail::TracePhase("window-shown");
     DispatchResize();
     if (!loaded_) return;
     DispatchActivate();

@@ -60,8 +60,7 @@ protected:
         detail::TraceFirstFrame();
         // What this paint showed (an expose paints the whole window) need
         // not be sent again at the next frame.
-        QRegion& waiting = detail::ImagesOf(form_).dirty;
-        if (!waiting.isEmpty()) waiting -= e->region();
+        detail::ImagesOf(form_).dirty.Subtract(e->region(), QSize(form_.ClientWidthPixels(), form_.ClientHeightPixels()));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         deliverMove(e->position(), ButtonState(e->buttons()), ShiftState(e->modifiers()));

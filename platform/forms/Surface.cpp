@@ -11,6 +11,7 @@
 #include "platform/basic/Errors.h"
 #include "platform/forms/detail/Raster.h"
 #include "platform/forms/detail/ScreenSize.h"
+#include "platform/forms/detail/SharedImage.h"
 #include "platform/forms/detail/SurfaceImages.h"
 
 namespace vb {
@@ -20,10 +21,6 @@ namespace {
 constexpr double kUnitsPerPixelX[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 8, 1.0 / 96, 25.4 / 96, 2.54 / 96};
 constexpr double kUnitsPerPixelY[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 16, 1.0 / 96, 25.4 / 96, 2.54 / 96};
 
-// A region of many small rects costs more to grow than it saves in
-// painting; past this many the region folds into its bounding rect. A
-// frame holds a few lines' bands of up to a few hundred rects.
-constexpr int kMaxDirtyRects = 1024;
 // Length of a line's piece, along its longer axis, that one changed rect
 // covers: shorter pieces hug a diagonal more closely, in more rects.
 constexpr int kBandPiece = 16;
@@ -65,7 +62,9 @@ void Surface::ensureSize(int w, int h) {
     if (nw == images_->persistent.width() && nh == images_->persistent.height()) return;
     const QRgb back = raster::ToPixel(NormalColor(backColor_));
     for (QImage* img : {&images_->persistent, &images_->shown}) {
-        QImage grown = newImage(nw, nh);
+        // What the window shows is what goes to the display, from memory
+        // the display can read.
+        QImage grown = img == &images_->shown ? detail::NewSharedImage(nw, nh) : newImage(nw, nh);
         grown.fill(back);
         if (!img->isNull()) copyRows(*img, grown, img->rect());
         *img = std::move(grown);
@@ -178,11 +177,10 @@ QImage& Target(Surface& s) { return s.AutoRedraw() ? ImagesOf(s).persistent : Im
 
 namespace {
 bool addDirty(Surface& s, const QRect& pixels) {
-    const QRect r = pixels & QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels());
+    const QSize area(s.ClientWidthPixels(), s.ClientHeightPixels());
+    const QRect r = pixels & QRect(QPoint(0, 0), area);
     if (r.isEmpty()) return false;
-    QRegion& dirty = ImagesOf(s).dirty;
-    if (dirty.rectCount() >= kMaxDirtyRects) dirty = dirty.boundingRect();
-    dirty += r;
+    ImagesOf(s).dirty.Add(r, area);
     return true;
 }
 }  // namespace
@@ -232,11 +230,7 @@ void CopyPersistentToShown(Surface& s, const QRect& pixels) {
     copyRows(ImagesOf(s).persistent, ImagesOf(s).shown, pixels);
 }
 
-QRegion TakeDirty(Surface& s) {
-    QRegion r;
-    r.swap(ImagesOf(s).dirty);
-    return r;
-}
+QRegion TakeDirty(Surface& s) { return ImagesOf(s).dirty.Take(QSize(s.ClientWidthPixels(), s.ClientHeightPixels())); }
 
 }  // namespace detail
 

@@ -1,4 +1,5 @@
 #include "platform/forms/Colors.h"
+#include "platform/forms/detail/DirtyArea.h"
 #include "platform/forms/detail/ScreenSize.h"
 #include "surface_test_util.h"
 
@@ -179,6 +180,43 @@ TEST(Dirty, EveryDrawingCallReportsItsVisibleRect) {
 
     s.Cls();
     EXPECT_EQ(vb::detail::TakeDirty(s), QRegion(0, 0, 30, 20));
+}
+
+// Past a few changes the area goes coarse (cells), but it must still hold
+// every changed pixel, stay within the surface, keep what a paint did not
+// show, and follow the surface when it grows between frames.
+TEST(Dirty, ManyChangesStayCoveredThroughPaintsAndGrowth) {
+    vb::detail::DirtyArea d;
+    const QSize small(100, 60), big(203, 125);
+    std::vector<QRect> added;
+    for (int i = 0; i < 40; ++i) added.emplace_back(i * 37 % 95, i * 23 % 55, 1 + i % 5, 1 + i % 4);
+    for (const QRect& r : added) d.Add(r, small);
+    EXPECT_FALSE(d.isEmpty());
+    QRegion all = d.Take(small);
+    EXPECT_TRUE(d.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(all.boundingRect()));
+    for (const QRect& r : added) EXPECT_TRUE((QRegion(r) - all).isEmpty()) << r.x() << "," << r.y();
+    long long area = 0;
+    for (const QRect& r : all) area += static_cast<long long>(r.width()) * r.height();
+    EXPECT_LT(area, 100 * 60 / 2);  // cells, not the bounding box
+
+    // A paint over the left half: the right half's changes remain.
+    for (const QRect& r : added) d.Add(r, small);
+    const QRegion painted(0, 0, 50, 60);
+    d.Subtract(painted, small);
+    const QRegion rest = d.Take(small);
+    for (const QRect& r : added) EXPECT_TRUE((QRegion(r) - painted - rest).isEmpty()) << r.x() << "," << r.y();
+    for (const QRect& r : added) d.Add(r, small);
+    d.Subtract(QRegion(0, 0, 100, 60), small);
+    EXPECT_TRUE(d.isEmpty());
+
+    // The surface grew: changes in the new part count, the old ones stay.
+    for (const QRect& r : added) d.Add(r, small);
+    d.Add(QRect(190, 120, 13, 5), big);
+    const QRegion grown = d.Take(big);
+    EXPECT_TRUE((QRegion(190, 120, 13, 5) - grown).isEmpty());
+    for (const QRect& r : added) EXPECT_TRUE((QRegion(r) - grown).isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), big).contains(grown.boundingRect()));
 }
 
 // The area a line marks as changed holds every pixel it changed, and for a

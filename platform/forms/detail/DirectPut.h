@@ -21,9 +21,10 @@ public:
 
     // Sends what it can of `region` (in client coordinates) from `img` to
     // the window showing `client`, and returns what is left for the toolkit
-    // to paint: parts under child controls, large areas (which shared memory
-    // moves more cheaply), or everything where the display is not one this
-    // can write to.
+    // to paint: parts under child controls, large areas when `img` is not in
+    // memory the display can read (the toolkit's shared memory moves them
+    // more cheaply than the socket), or everything where the display is not
+    // one this can write to.
     QRegion Send(QWidget* client, const QImage& img, const QRegion& region);
 
     // The toolkit's own copy of the window is stale where pixels went
@@ -36,12 +37,19 @@ public:
 
 private:
     bool ready(QWidget* top);
+    // The display's handle for `img`'s memory, attached on first use; 0
+    // where it cannot read it.
+    std::uint32_t segmentFor(const QImage& img);
+    void detach();
 
     void* conn_ = nullptr;     // the toolkit's X connection
     std::uint32_t window_ = 0;  // the window the checks below hold for
     std::uint32_t gc_ = 0;
     std::uint32_t maxRequestBytes_ = 0;
     bool usable_ = false;
+    bool shmFiles_ = false;            // the display takes memory files
+    const uchar* segmentBits_ = nullptr;  // the image the segment maps
+    std::uint32_t segment_ = 0;
     QRegion stale_;
 };
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include "platform/forms/detail/DirtyArea.h"
+
 #include "platform/forms/Surface.h"
 
 namespace vb::detail {
@@ -12,7 +14,7 @@ namespace vb::detail {
 struct SurfaceImages {
     QImage persistent;  // what AutoRedraw keeps and Cls brings back
     QImage shown;       // what the window shows
-    QRegion dirty;      // changed since the window last took it
+    DirtyArea dirty;    // changed since the window last took it
 };
 
 // The image a device context of the surface draws on: the backing image
