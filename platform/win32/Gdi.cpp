@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/forms/detail/PictureImage.h"
+#include "platform/forms/detail/ScreenGrab.h"
 #include "platform/forms/detail/ScreenSize.h"
 #include "platform/forms/detail/SurfaceImages.h"
 
@@ -32,6 +33,7 @@ Desktop& desktop() {
 
 QImage grabScreen() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    if (QImage shared = detail::GrabScreenShared(); !shared.isNull()) return shared;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};
     // The grab comes in device pixels; everything else the program measures
