@@ -26,6 +26,8 @@ void DirtyArea::toGrid(QSize area) {
             std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(y) * cols_, cols_,
                         grown.begin() + static_cast<std::ptrdiff_t>(y) * cols);
         cells_.swap(grown);
+        from_.resize(static_cast<size_t>(rows), cols);
+        to_.resize(static_cast<size_t>(rows), -1);
         cols_ = cols;
         rows_ = rows;
     }
@@ -43,8 +45,11 @@ void DirtyArea::mark(const QRect& r) {
     const int c0 = std::max(0, r.left() / kCell), c1 = std::min(cols_ - 1, r.right() / kCell);
     const int r0 = std::max(0, r.top() / kCell), r1 = std::min(rows_ - 1, r.bottom() / kCell);
     if (c0 > c1 || r0 > r1) return;
-    for (int y = r0; y <= r1; ++y)
+    for (int y = r0; y <= r1; ++y) {
         std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(y) * cols_ + c0, c1 - c0 + 1, std::uint8_t{1});
+        from_[static_cast<size_t>(y)] = std::min(from_[static_cast<size_t>(y)], c0);
+        to_[static_cast<size_t>(y)] = std::max(to_[static_cast<size_t>(y)], c1);
+    }
     top_ = std::min(top_, r0);
     bottom_ = std::max(bottom_, r1);
 }
@@ -67,17 +72,20 @@ QRegion DirtyArea::Take(QSize area) {
         const int py = y * kCell;
         const int ph = std::min(kCell, area.height() - py);
         const size_t rowStart = bands.size();
-        for (int x = 0; x < cols_;) {
+        const int last = to_[static_cast<size_t>(y)];
+        for (int x = from_[static_cast<size_t>(y)]; x <= last;) {
             if (!row[x]) {
                 ++x;
                 continue;
             }
             const int x0 = x;
-            while (x < cols_ && row[x]) row[x++] = 0;
+            while (x <= last && row[x]) row[x++] = 0;
             const int px = x0 * kCell;
             const int pw = std::min(x * kCell, area.width()) - px;
             if (pw > 0 && ph > 0) bands.emplace_back(px, py, pw, ph);
         }
+        from_[static_cast<size_t>(y)] = cols_;
+        to_[static_cast<size_t>(y)] = -1;
         const size_t n = bands.size() - rowStart;
         if (n == 0) continue;
         const bool same = rowStart > bandStart && rowStart - bandStart == n &&

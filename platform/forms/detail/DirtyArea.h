@@ -34,6 +34,7 @@ private:
     bool gridded_ = false;
     int cols_ = 0, rows_ = 0;
     std::vector<std::uint8_t> cells_;  // cols_ x rows_, 1 = changed
+    std::vector<int> from_, to_;       // each row's marked columns, to_ < from_ when none
     int top_ = 0, bottom_ = -1;        // rows of cells marked since the last take
 };
 
