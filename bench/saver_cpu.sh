@@ -26,7 +26,7 @@ peer_of() {
     Rodove | Dodavuv) echo "qix -root" ;;
     Deze) echo "cloudlife -root" ;;
     Ruvazidud | Slidewise | Huetile) echo "slidescreen -root" ;;
-    Kaleidoscope*) echo "kaleidescope -root" ;;
+    Duvovazededu | Vitralux) echo "kaleidescope -root" ;;
     *) echo "" ;;
     esac
 }
