@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/detail/SharedImage.h"
+#include "platform/forms/detail/XcbPixels.h"
 
 #ifdef SAVERS_HAVE_XCB
 #include <unistd.h>
@@ -76,34 +77,13 @@ bool DirectPut::ready(QWidget* top) {
     if (id == window_) return usable_;
     window_ = static_cast<std::uint32_t>(id);
     usable_ = false;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    if (qEnvironmentVariableIsSet("SAVERS_NO_DIRECT_PUT")) return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    auto* c = x11 ? x11->connection() : nullptr;
-    if (!c) return false;
-    // Our pixels are 32-bit words 0x00RRGGBB in the machine's order: the
-    // window must take exactly that (depth 24 at 32 bits a pixel, least
-    // significant byte first, the usual true-colour masks).
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
-    bool bpp32 = false;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
-        if (it.data->depth == 24) bpp32 = it.data->bits_per_pixel == 32;
-    if (!bpp32) return false;
+    xcb_connection_t* c = DirectConnection();
+    if (!c || !TakesOurWords(c)) return false;
+    // The window must take our words as they are.
     xcb_get_window_attributes_reply_t* attrs =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window_), nullptr);
     xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr);
-    bool visualOk = false;
-    if (attrs && geo && geo->depth == 24) {
-        for (auto s = xcb_setup_roots_iterator(setup); s.rem && !visualOk; xcb_screen_next(&s))
-            for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem && !visualOk; xcb_depth_next(&d)) {
-                if (d.data->depth != 24) continue;
-                for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-                    if (v.data->visual_id == attrs->visual)
-                        visualOk = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
-                                   v.data->green_mask == 0x00FF00 && v.data->blue_mask == 0x0000FF;
-            }
-    }
+    const bool visualOk = attrs && geo && geo->depth == 24 && IsOurVisual(c, attrs->visual);
     std::free(attrs);
     std::free(geo);
     if (!visualOk) return false;
@@ -114,15 +94,7 @@ bool DirectPut::ready(QWidget* top) {
     const std::uint32_t noExposures = 0;
     xcb_create_gc(c, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     maxRequestBytes_ = xcb_get_maximum_request_length(c) * 4;
-    shmFiles_ = false;
-#ifdef SAVERS_HAVE_XCB_SHM
-    if (const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id); ext && ext->present) {
-        if (xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)) {
-            shmFiles_ = v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 2);
-            std::free(v);
-        }
-    }
-#endif
+    shmFiles_ = TakesMemoryFiles(c);
     usable_ = maxRequestBytes_ > 4096;
     return usable_;
 }

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/forms/detail/SharedImage.h"
+#include "platform/forms/detail/XcbPixels.h"
 
 #if defined(SAVERS_HAVE_XCB) && defined(SAVERS_HAVE_XCB_SHM)
 #include <unistd.h>
@@ -18,49 +19,22 @@ namespace vb::detail {
 #if defined(SAVERS_HAVE_XCB) && defined(SAVERS_HAVE_XCB_SHM)
 
 namespace {
-// The root window, when its pixels are 32-bit words 0x..RRGGBB in the
-// machine's order.
+// The first screen's root window, when its pixels are our words.
 xcb_window_t usableRoot(xcb_connection_t* c) {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return 0;
-    bool bpp32 = false;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
-        if (it.data->depth == 24) bpp32 = it.data->bits_per_pixel == 32;
-    auto roots = xcb_setup_roots_iterator(setup);
-    if (!bpp32 || !roots.rem || roots.data->root_depth != 24) return 0;
-    for (auto d = xcb_screen_allowed_depths_iterator(roots.data); d.rem; xcb_depth_next(&d)) {
-        if (d.data->depth != 24) continue;
-        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-            if (v.data->visual_id == roots.data->root_visual)
-                return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
-                               v.data->green_mask == 0x00FF00 && v.data->blue_mask == 0x0000FF
-                           ? roots.data->root
-                           : 0;
-    }
-    return 0;
-}
-
-bool takesMemoryFiles(xcb_connection_t* c) {
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id);
-    if (!ext || !ext->present) return false;
-    xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
-    const bool ok = v && (v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 2));
-    std::free(v);
-    return ok;
+    auto roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (!TakesOurWords(c) || !roots.rem || roots.data->root_depth != 24 || !IsOurVisual(c, roots.data->root_visual))
+        return 0;
+    return roots.data->root;
 }
 }  // namespace
 
 QImage GrabScreenShared() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("SAVERS_NO_DIRECT_PUT"))
-        return {};
+    xcb_connection_t* c = DirectConnection();
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->devicePixelRatio() != 1.0) return {};
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    auto* c = x11 ? x11->connection() : nullptr;
-    if (!c) return {};
+    if (!c || !screen || screen->devicePixelRatio() != 1.0) return {};
     const xcb_window_t root = usableRoot(c);
     const QRect area = screen->geometry();
-    if (!root || area.isEmpty() || !takesMemoryFiles(c)) return {};
+    if (!root || area.isEmpty() || !TakesMemoryFiles(c)) return {};
     QImage img = NewSharedImage(area.width(), area.height());
     const int file = SharedImageFile(img);
     if (file < 0) return {};
