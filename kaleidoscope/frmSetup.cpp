@@ -1,5 +1,6 @@
 #include "kaleidoscope/frmSetup.h"
 
+#include "framework/CheckBoxes.h"
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
@@ -7,14 +8,9 @@
 
 namespace kaleidoscope {
 
+using saver::BoxValue;
+using saver::Ticked;
 using vb::CBool;
-
-namespace {
-
-Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
-Boolean Ticked(const vb::CheckBox& box) { return CBool(box.Value() == vb::vbChecked); }
-
-}  // namespace
 
 frmSetup::frmSetup() {
     BuildControls();

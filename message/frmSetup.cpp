@@ -1,5 +1,6 @@
 #include "message/frmSetup.h"
 
+#include "framework/CheckBoxes.h"
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
@@ -15,6 +16,7 @@
 
 namespace message {
 
+using saver::BoxValue;
 using saver::ResumeNext;
 
 extern const char* const DurationStatusText;
@@ -27,8 +29,6 @@ constexpr Long kInactiveCaption = vb::vbDarkGray;
 constexpr Long kYellow = 0x00FFFF, kCyan = 0xFFFF00;
 // Topics of message.hlp.
 constexpr Long HelpLists = 10, HelpDefault = 20, HelpRandom = 30, HelpDisplay = 40, HelpSaving = 50;
-
-Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
 
 // While a command runs a modal window (a question, the font dialog, the
 // display, the password dialog, the About box), a key or click that reaches

@@ -1,5 +1,6 @@
 #include "multieffect/frmSetup.h"
 
+#include "framework/CheckBoxes.h"
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
@@ -7,16 +8,10 @@
 
 namespace multieffect {
 
+using saver::BoxValue;
+using saver::Ticked;
 using saver::EffectName;
 using vb::CBool;
-
-namespace {
-
-// The 3D check box of the dialogs holds a boolean: any non-zero value ticks it.
-Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
-Boolean Ticked(const vb::CheckBox& box) { return CBool(box.Value() == vb::vbChecked); }
-
-}  // namespace
 
 frmSetup::frmSetup() {
     BuildControls();

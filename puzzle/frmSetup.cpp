@@ -1,5 +1,6 @@
 #include "puzzle/frmSetup.h"
 
+#include "framework/CheckBoxes.h"
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
@@ -10,13 +11,12 @@
 
 namespace puzzle {
 
+using saver::BoxValue;
+using saver::Ticked;
 using saver::EffectName;
 using vb::CBool;
 
 namespace {
-
-Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
-Boolean Ticked(const vb::CheckBox& box) { return CBool(box.Value() == vb::vbChecked); }
 
 constexpr Integer SpeedBar = 0;
 constexpr Integer SpeedLabel = 1;

@@ -1,5 +1,6 @@
 #include "trailsworms/frmShapes.h"
 
+#include "framework/CheckBoxes.h"
 #include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
@@ -8,6 +9,8 @@
 
 namespace trailsworms {
 
+using saver::BoxValue;
+using saver::Ticked;
 using saver::EffectName;
 
 namespace {
@@ -16,8 +19,6 @@ constexpr int kBoxes = 9;
 const char* const kShapeCaptions[kBoxes] = {"Check Mark", "Diamond",      "Ellipse", "Flying V", "Rectangle",
                                             "Right Angles", "Triangle", "W/M",     "X"};
 
-Integer BoxValue(Boolean b) { return b ? vb::vbChecked : vb::vbUnchecked; }
-Boolean Ticked(const vb::CheckBox& box) { return vb::CBool(box.Value() == vb::vbChecked); }
 Boolean& ModeFlag(int i) { return DrawModeFlags[static_cast<size_t>(i)]; }
 
 }  // namespace
