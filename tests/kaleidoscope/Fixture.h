@@ -15,11 +15,12 @@
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"
+#include "tests/support/SettingsFile.h"
 #include "tests/support/TempFiles.h"
 
 namespace kstest {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
+using saver_test::Keys;
 
 inline constexpr int kScreenW = 320, kScreenH = 200;
 
@@ -42,16 +43,9 @@ protected:
     }
 
     std::filesystem::path ini() const { return dir_ / "control.ini"; }
-    void Store(const Keys& keys) const {
-        std::ofstream out(ini(), std::ios::binary | std::ios::app);
-        out << "[" << saver::SettingsSection() << "]\r\n";
-        for (auto& [k, v] : keys) out << k << "=" << v << "\r\n";
-    }
+    void Store(const Keys& keys) const { saver_test::StoreKeys(ini(), saver::SettingsSection(), keys); }
     std::string Stored(const std::string& key, const std::string& section = "") const {
-        vb::String buffer;
-        vb::GetPrivateProfileStringA(section.empty() ? saver::SettingsSection() : section, key, "<missing>", buffer,
-                                     200, "control.ini");
-        return buffer;
+        return saver_test::StoredKey(section.empty() ? saver::SettingsSection() : section, key);
     }
     static bool LineFigure() { return saver::EffectName == "Duvovazededu"; }
 };

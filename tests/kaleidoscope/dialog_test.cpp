@@ -16,15 +16,6 @@ namespace {
 class Dialog : public kstest::Kaleidoscope {
 protected:
     Dialog() { vb::SetCommandLine(""); }
-    // Runs f; true when it ended the program.
-    static bool Ends(const std::function<void()>& f) {
-        vb::hooks::ResetEnded();
-        try {
-            f();
-        } catch (const vb::ProgramEnded&) {
-        }
-        return vb::hooks::Ended();
-    }
     static void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);

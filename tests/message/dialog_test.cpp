@@ -22,15 +22,6 @@ using message::frmSetup;
 
 namespace {
 
-bool Ends(const std::function<void()>& f) {
-    vb::hooks::ResetEnded();
-    try {
-        f();
-    } catch (const vb::ProgramEnded&) {
-    }
-    return vb::hooks::Ended();
-}
-
 std::vector<std::string> Texts(const vb::ListControl& list) {
     std::vector<std::string> out;
     for (vb::Integer i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));

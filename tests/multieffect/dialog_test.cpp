@@ -28,15 +28,6 @@ protected:
 
     bool IsSpeedEffect() const { return Effect() != "Deze" && Effect() != "Meandrix"; }
     static std::string Text(frmSetup& d, vb::Integer label) { return d.aLabels(label).Caption(); }
-    // Ends the dialog the way given; true when the program ended.
-    static bool Ends(const std::function<void()>& f) {
-        vb::hooks::ResetEnded();
-        try {
-            f();
-        } catch (const vb::ProgramEnded&) {
-        }
-        return vb::hooks::Ended();
-    }
 };
 
 struct LayoutRow {

@@ -18,11 +18,12 @@
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"
+#include "tests/support/SettingsFile.h"
 #include "tests/support/TempFiles.h"
 
 namespace pztest {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
+using saver_test::Keys;
 
 class Puzzle : public ::testing::Test {
 protected:
@@ -47,15 +48,9 @@ protected:
 
     std::filesystem::path ini() const { return dir_ / "control.ini"; }
     // Stores key=value lines in this effect's own section.
-    void Store(const Keys& keys) const {
-        std::ofstream out(ini(), std::ios::binary | std::ios::app);
-        out << "[" << saver::SettingsSection() << "]\r\n";
-        for (auto& [k, v] : keys) out << k << "=" << v << "\r\n";
-    }
+    void Store(const Keys& keys) const { saver_test::StoreKeys(ini(), saver::SettingsSection(), keys); }
     std::string Stored(const std::string& key) const {
-        vb::String buffer;
-        vb::GetPrivateProfileStringA(saver::SettingsSection(), key, "<missing>", buffer, 200, "control.ini");
-        return buffer;
+        return saver_test::StoredKey(saver::SettingsSection(), key);
     }
     // The file as text, without its CRs.
     std::string FileText() const {

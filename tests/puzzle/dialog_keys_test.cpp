@@ -14,14 +14,6 @@ namespace {
 class DialogKeys : public pztest::Puzzle {
 protected:
     DialogKeys() { vb::SetCommandLine(""); }
-    static bool Ends(const std::function<void()>& f) {
-        vb::hooks::ResetEnded();
-        try {
-            f();
-        } catch (const vb::ProgramEnded&) {
-        }
-        return vb::hooks::Ended();
-    }
     static std::string SpeedText(frmSetup& d) { return d.aLabels(1).Caption(); }
 };
 

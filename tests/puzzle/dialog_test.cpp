@@ -15,15 +15,6 @@ class Dialog : public pztest::Puzzle {
 protected:
     Dialog() { vb::SetCommandLine(""); }
 
-    // Ends the dialog the way given; true when the program ended.
-    static bool Ends(const std::function<void()>& f) {
-        vb::hooks::ResetEnded();
-        try {
-            f();
-        } catch (const vb::ProgramEnded&) {
-        }
-        return vb::hooks::Ended();
-    }
     static std::string SpeedText(frmSetup& d) { return d.aLabels(1).Caption(); }
     vb::Integer Default() const { return Effect() == "Ruvazidud" ? 1000 : 500; }
 };

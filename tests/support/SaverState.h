@@ -3,6 +3,8 @@
 // message boxes recorded instead of acted on, the pointer counter, the
 // system-saver calls and the random script cleared, and module saver's
 // process-wide state back to what a new process starts with.
+#include <functional>
+
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
@@ -24,4 +26,15 @@ inline void ResetSaverProcess() {
     saver::SettingsLoaded = vb::False;
     saver::StoredPassword.clear();
     saver::PasswordEntryKnown = false;
+}
+
+// Runs f (a click, a key, a dialog's command) and tells whether the program
+// ended meanwhile, through Quit or End.
+inline bool Ends(const std::function<void()>& f) {
+    vb::hooks::ResetEnded();
+    try {
+        f();
+    } catch (const vb::ProgramEnded&) {
+    }
+    return vb::hooks::Ended();
 }

@@ -17,18 +17,9 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "tests/support/SaverState.h"
 
 namespace twtest {
-
-// Runs f and tells whether the program ended meanwhile.
-inline bool Ends(const std::function<void()>& f) {
-    vb::hooks::ResetEnded();
-    try {
-        f();
-    } catch (const vb::ProgramEnded&) {
-    }
-    return vb::hooks::Ended();
-}
 
 inline void PressOn(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);

@@ -18,12 +18,13 @@
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"
+#include "tests/support/SettingsFile.h"
 #include "tests/support/TempFiles.h"
 #include "trailsworms/Settings.h"
 
 namespace twtest {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
+using saver_test::Keys;
 
 inline constexpr int kScreenW = 320, kScreenH = 200;
 inline constexpr vb::Long kDesktopRed = 0x0000FF;
@@ -65,15 +66,9 @@ protected:
     }
 
     std::filesystem::path ini() const { return dir_ / "control.ini"; }
-    void Store(const Keys& keys) const {
-        std::ofstream out(ini(), std::ios::binary | std::ios::app);
-        out << "[" << saver::SettingsSection() << "]\r\n";
-        for (auto& [k, v] : keys) out << k << "=" << v << "\r\n";
-    }
+    void Store(const Keys& keys) const { saver_test::StoreKeys(ini(), saver::SettingsSection(), keys); }
     std::string Stored(const std::string& key, const std::string& section = saver::SettingsSection()) const {
-        vb::String buffer;
-        vb::GetPrivateProfileStringA(section, key, "<missing>", buffer, 200, "control.ini");
-        return buffer;
+        return saver_test::StoredKey(section, key);
     }
     static bool Zudidu() { return trailsworms::IsZudidu(); }
 };

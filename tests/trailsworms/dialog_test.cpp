@@ -20,14 +20,6 @@ namespace {
 class Dialog : public twtest::TrailsWorms {
 protected:
     Dialog() { vb::SetCommandLine(""); }
-    static bool Ends(const std::function<void()>& f) {
-        vb::hooks::ResetEnded();
-        try {
-            f();
-        } catch (const vb::ProgramEnded&) {
-        }
-        return vb::hooks::Ended();
-    }
     static void Press(QWidget* w, Qt::Key key, const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(w, &press);

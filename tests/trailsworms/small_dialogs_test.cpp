@@ -16,7 +16,6 @@ using tw::frmOptions;
 using tw::frmSetup;
 using tw::frmShapes;
 using twtest::ClickBar;
-using twtest::Ends;
 using twtest::PressOn;
 
 namespace {
