@@ -17,13 +17,15 @@ struct Mapping {
     size_t bytes;
 };
 
+// Kept for the whole process: an image may be released by an object that
+// outlives these at exit.
 std::mutex& lock() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<Mapping>& mappings() {
-    static std::vector<Mapping> all;
-    return all;
+    static auto* all = new std::vector<Mapping>;
+    return *all;
 }
 
 void release(void* info) {
