@@ -3,7 +3,6 @@
 // long stretches of the loop-driven ones.
 #include <benchmark/benchmark.h>
 
-
 #include "framework/BuildConstants.h"
 #include "framework/Saver.h"
 #include "multieffect/effects/Invertigo.h"
@@ -22,16 +21,30 @@ const vb::String ProgramVersion = "2.5";
 
 namespace {
 
-void BM_RodoveStepWithRepaint(benchmark::State& state) {
-    vb::App();
-    vb::hooks::CaptureEnd();
-    vb::hooks::SetScreenSizePixels(1920, 1080);
-    vb::hooks::SeedRandom(7);
+// The application and a 1920 x 1080 screen, made before any window.
+struct BenchScreen {
+    BenchScreen() {
+        vb::App();
+        vb::hooks::CaptureEnd();
+        vb::hooks::SetScreenSizePixels(1920, 1080);
+    }
+};
+
+// A shown window whose timers are stopped: each iteration drives the effect
+// itself, or an effect of the benchmark's own draws on it.
+struct QuietWindow : BenchScreen {
+    QuietWindow() {
+        w.Show();
+        for (vb::Integer i = 0; i < 3; ++i) w.aTimers(i).Enabled(vb::False);
+    }
     multieffect::frmSaver w;
-    w.Show();
+};
+
+void BM_RodoveStepWithRepaint(benchmark::State& state) {
+    vb::hooks::SeedRandom(7);
     // The timers stay out of it: each iteration is one tick, then the repaint.
-    w.aTimers(multieffect::frmSaver::StepTimer).Enabled(vb::False);
-    w.aTimers(multieffect::frmSaver::ClearTimer).Enabled(vb::False);
+    QuietWindow q;
+    multieffect::frmSaver& w = q.w;
     vb::hooks::SeedRandom(7);
     int n = 0;
     for (auto _ : state) {
@@ -50,13 +63,8 @@ BENCHMARK(BM_RodoveStepWithRepaint);
 // what a cycle starts from: the seeding (argument 0), or a random soup with
 // that percentage of live cells, the busiest screen a cycle could show.
 void BM_DezeGenerationWithRedraw(benchmark::State& state) {
-    vb::App();
-    vb::hooks::CaptureEnd();
-    vb::hooks::SetScreenSizePixels(1920, 1080);
-    multieffect::frmSaver w;
-    w.Show();
-    w.aTimers(multieffect::frmSaver::StepTimer).Enabled(vb::False);
-    w.aTimers(multieffect::frmSaver::ClearTimer).Enabled(vb::False);
+    QuietWindow q;
+    multieffect::frmSaver& w = q.w;
     multieffect::DezeGrid& life = w.Life;
     life.Paced = false;
     life.YieldHook = [&w] { w.Refresh(); };
@@ -107,19 +115,6 @@ void BM_DezeStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DezeStep)->Unit(benchmark::kMicrosecond);
 
-// A shown window whose own effect's timers are stopped, for an effect of
-// the benchmark's own to draw on.
-struct QuietWindow {
-    QuietWindow() {
-        vb::App();
-        vb::hooks::CaptureEnd();
-        vb::hooks::SetScreenSizePixels(1920, 1080);
-        w.Show();
-        for (vb::Integer i = 0; i < 3; ++i) w.aTimers(i).Enabled(vb::False);
-    }
-    multieffect::frmSaver w;
-};
-
 // One whole sweep over a desktop picture, a yield after every pixel pair:
 // kind 1 (a mirror, about a million pairs) and kind 5 (inverting and back,
 // twice as many).
@@ -156,13 +151,8 @@ BENCHMARK(BM_MeandrixOrder7Curve)->Unit(benchmark::kMillisecond);
 // of up to 537 pixels radius and one outline circle per pixel of it, at the
 // default 10 ms pace, where the small-radius rule does not apply.
 void BM_WhorlfanFan(benchmark::State& state) {
-    vb::App();
-    vb::hooks::CaptureEnd();
-    vb::hooks::SetScreenSizePixels(1920, 1080);
-    multieffect::frmSaver w;
-    w.Show();
-    w.aTimers(multieffect::frmSaver::StepTimer).Enabled(vb::False);
-    w.aTimers(multieffect::frmSaver::ClearTimer).Enabled(vb::False);
+    QuietWindow q;
+    multieffect::frmSaver& w = q.w;
     w.aTimers(multieffect::frmSaver::StepTimer).Interval(10);
     multieffect::Whorlfan fan(w);
     fan.Paced = false;

@@ -11,6 +11,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/FontDialog.h"
 #include "platform/forms/MsgBox.h"
+#include "tests/support/Keyboard.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ protected:
     static void Key(QWidget* dialog, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {}) {
         QWidget* w = dialog->focusWidget();
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, m, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, m, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, k, text, m);
     }
     static void Type(QWidget* dialog, const QString& s) {
         Key(dialog, Qt::Key_A, Qt::ControlModifier);  // select what is there

@@ -11,6 +11,7 @@
 #include "platform/win32/Win32.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/program/TestForms.h"
+#include "tests/support/Keyboard.h"
 
 using saver::frmAbout;
 using saver::frmSetPassword;
@@ -26,10 +27,7 @@ protected:
     }
     // A key press and release on a control, as the keyboard sends them.
     static void Press(vb::Control& c, int key, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(c.Widget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(c.Widget(), &release);
+        saver_test::SendKey(c.Widget(), key, text, mods);
     }
     // Types letters (capitals with Shift) into a control.
     static void Type(vb::Control& c, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/Keyboard.h"
 
 using saver::frmBadPassword;
 using saver::frmGetPassword;
@@ -17,10 +18,7 @@ using vb::DefaultInstance;
 class PasswordPrompt : public FrameworkTest {
 protected:
     static void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, key, text, mods);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "kaleidoscope/frmSetup.h"
+#include "tests/support/Keyboard.h"
 
 using kaleidoscope::frmSetup;
 using kstest::Keys;
@@ -19,10 +20,7 @@ protected:
     static void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, key, text, mods);
     }
     static void WaitForFocus(vb::Control& c) {
         QElapsedTimer limit;

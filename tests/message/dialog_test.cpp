@@ -16,6 +16,7 @@
 #include "platform/forms/SendKeys.h"
 #include "platform/forms/detail/FormWidget.h"
 #include "platform/forms/detail/HelpViewer.h"
+#include "tests/support/Keyboard.h"
 
 using namespace mtest;
 using message::frmSetup;
@@ -305,10 +306,7 @@ TEST_F(SetupDialogTest, DrivenByKeys) {
     auto key = [](int k, const QString& text = {}) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, k, text);
         vb::DoEvents();
     };
     auto type = [&](const std::string& s) {

@@ -6,6 +6,7 @@
 
 #include "Fixture.h"
 #include "puzzle/frmSetup.h"
+#include "tests/support/Keyboard.h"
 
 using puzzle::frmSetup;
 
@@ -25,10 +26,7 @@ TEST_F(DialogKeys, ArrowsTabSpaceAndEnter) {
     auto key = [](int k, const QString& text = {}) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, k, text);
         vb::DoEvents();
     };
     Store({{"Speed", "1"}});

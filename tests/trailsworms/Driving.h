@@ -17,15 +17,13 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/SaverState.h"
 
 namespace twtest {
 
 inline void PressOn(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &release);
+    saver_test::SendKey(w, key, text, mods);
 }
 
 // A key to whatever has the focus, as the keyboard delivers it.

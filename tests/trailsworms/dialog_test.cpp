@@ -8,6 +8,7 @@
 
 #include "Driving.h"
 #include "Fixture.h"
+#include "tests/support/Keyboard.h"
 #include "trailsworms/frmOptions.h"
 #include "trailsworms/frmSetup.h"
 #include "trailsworms/frmShapes.h"
@@ -21,10 +22,7 @@ class Dialog : public twtest::TrailsWorms {
 protected:
     Dialog() { vb::SetCommandLine(""); }
     static void Press(QWidget* w, Qt::Key key, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
+        saver_test::SendKey(w, key, text);
     }
 };
 
