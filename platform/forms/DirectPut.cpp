@@ -41,13 +41,15 @@ void DirectPut::detach() {
     if (segment_ && conn_) xcb_shm_detach(static_cast<xcb_connection_t*>(conn_), segment_);
 #endif
     segment_ = 0;
-    segmentBits_ = nullptr;
+    segmentImage_ = 0;
 }
 
 std::uint32_t DirectPut::segmentFor(const QImage& img) {
 #ifdef SAVERS_HAVE_XCB_SHM
     if (!shmFiles_ || img.bytesPerLine() != img.width() * 4) return 0;
-    if (img.constBits() == segmentBits_) return segment_;
+    const unsigned long long serial = SharedImageSerial(img);
+    if (serial == 0) return 0;
+    if (serial == segmentImage_) return segment_;
     detach();
     const int file = SharedImageFile(img);
     if (file < 0) return 0;
@@ -59,11 +61,11 @@ std::uint32_t DirectPut::segmentFor(const QImage& img) {
     // machine's server) makes this image go through the socket instead.
     if (xcb_generic_error_t* e = xcb_request_check(c, xcb_shm_attach_fd_checked(c, seg, handed, 1))) {
         std::free(e);
-        segmentBits_ = img.constBits();
+        segmentImage_ = serial;
         return 0;
     }
     segment_ = seg;
-    segmentBits_ = img.constBits();
+    segmentImage_ = serial;
     return segment_;
 #else
     (void)img;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Mapping {
     const uchar* bits;
     int fd;
     size_t bytes;
+    unsigned long long serial;
 };
 
 // Kept for the whole process: an image may be released by an object that
@@ -60,18 +62,31 @@ QImage NewSharedImage(int w, int h) {
     }
     auto* bits = static_cast<uchar*>(p);
     {
+        static unsigned long long serials = 0;
         std::lock_guard<std::mutex> g(lock());
-        mappings().push_back({bits, fd, bytes});
+        mappings().push_back({bits, fd, bytes, ++serials});
     }
     return QImage(bits, w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32, release, bits);
 }
 
-int SharedImageFile(const QImage& img) {
+namespace {
+std::optional<Mapping> mappingOf(const QImage& img) {
     const uchar* bits = img.constBits();
     std::lock_guard<std::mutex> g(lock());
     for (const Mapping& m : mappings())
-        if (m.bits == bits) return m.fd;
-    return -1;
+        if (m.bits == bits) return m;
+    return std::nullopt;
+}
+}  // namespace
+
+int SharedImageFile(const QImage& img) {
+    const std::optional<Mapping> m = mappingOf(img);
+    return m ? m->fd : -1;
+}
+
+unsigned long long SharedImageSerial(const QImage& img) {
+    const std::optional<Mapping> m = mappingOf(img);
+    return m ? m->serial : 0;
 }
 
 }  // namespace vb::detail

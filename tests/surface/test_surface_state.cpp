@@ -1,6 +1,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/detail/DirtyArea.h"
 #include "platform/forms/detail/ScreenSize.h"
+#include "platform/forms/detail/SharedImage.h"
 #include "surface_test_util.h"
 
 using namespace vb;
@@ -180,6 +181,31 @@ TEST(Dirty, EveryDrawingCallReportsItsVisibleRect) {
 
     s.Cls();
     EXPECT_EQ(vb::detail::TakeDirty(s), QRegion(0, 0, 30, 20));
+}
+
+// What a window shows lives in memory the display can map, told apart from
+// any later image even at the same address, so the display never reads an
+// image that is gone.
+TEST(SurfaceImages, ShownImageIsSharedAndEachSharedImageHasItsOwnSerial) {
+    Surface s;
+    EXPECT_GE(vb::detail::SharedImageFile(shown(s)), 0);
+    EXPECT_NE(vb::detail::SharedImageSerial(shown(s)), 0u);
+    EXPECT_EQ(vb::detail::SharedImageSerial(persistent(s)), 0u);
+    EXPECT_EQ(vb::detail::SharedImageFile(QImage(4, 4, QImage::Format_RGB32)), -1);
+
+    unsigned long long before = 0;
+    const uchar* at = nullptr;
+    {
+        QImage a = vb::detail::NewSharedImage(300, 200);
+        ASSERT_EQ(a.size(), QSize(300, 200));
+        EXPECT_EQ(a.bytesPerLine(), 300 * 4);
+        before = vb::detail::SharedImageSerial(a);
+        at = a.constBits();
+        a.fill(0xFF123456u);
+    }
+    QImage b = vb::detail::NewSharedImage(300, 200);
+    EXPECT_NE(vb::detail::SharedImageSerial(b), 0u);
+    EXPECT_NE(vb::detail::SharedImageSerial(b), before) << (b.constBits() == at ? "same address" : "new address");
 }
 
 // Past a few changes the area goes coarse (cells), but it must still hold

@@ -48,7 +48,7 @@ private:
     std::uint32_t maxRequestBytes_ = 0;
     bool usable_ = false;
     bool shmFiles_ = false;            // the display takes memory files
-    const uchar* segmentBits_ = nullptr;  // the image the segment maps
+    unsigned long long segmentImage_ = 0;  // the shared image the segment maps
     std::uint32_t segment_ = 0;
     QRegion stale_;
 };

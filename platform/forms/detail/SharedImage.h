@@ -12,7 +12,10 @@ namespace vb::detail {
 QImage NewSharedImage(int w, int h);
 
 // The memory file behind an image made by NewSharedImage (a descriptor the
-// caller must not close), or -1.
+// caller must not close), or -1; and a number no other shared image of the
+// process ever has, or 0. An address can come back for a later image; the
+// number does not.
 int SharedImageFile(const QImage& img);
+unsigned long long SharedImageSerial(const QImage& img);
 
 }  // namespace vb::detail
