@@ -43,4 +43,15 @@ void ForwardScrolls(vb::ControlArray<vb::HScrollBar>& bars, std::function<void(v
     });
 }
 
+OkCancel AddOkCancel(vb::ControlArray<vb::CommandButton>& buttons, vb::Long okLeft, vb::Long okTop, vb::Long cancelLeft,
+                     vb::Long cancelTop) {
+    auto& ok = buttons.Add(0);
+    ok.Move(okLeft, okTop, 1215, 375);
+    ok.Caption("&OK");
+    auto& cancel = buttons.Add(1);
+    cancel.Move(cancelLeft, cancelTop, 1215, 375);
+    cancel.Caption("&Cancel");
+    return {ok, cancel};
+}
+
 }  // namespace saver

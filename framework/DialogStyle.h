@@ -20,6 +20,15 @@ void CentreOnScreen(vb::Form& form);
 // it, pulled back to end 120 twips inside the screen where it would cross
 // the right or bottom edge.
 void PlaceBesideSetup(vb::Form& dialog);
+// Command buttons 0 "&OK" and 1 "&Cancel", 1215 x 375 twips each, at the
+// given places; which of them is the default or the cancel button each
+// dialog sets itself.
+struct OkCancel {
+    vb::CommandButton& ok;
+    vb::CommandButton& cancel;
+};
+OkCancel AddOkCancel(vb::ControlArray<vb::CommandButton>& buttons, vb::Long okLeft, vb::Long okTop, vb::Long cancelLeft,
+                     vb::Long cancelTop);
 // Dragging a bar's thumb shows the value as the click would: each Scroll
 // goes to the dialog's Change handler, its errors ignored.
 void ForwardScrolls(vb::ControlArray<vb::HScrollBar>& bars, std::function<void(vb::Integer)> change);

@@ -1,6 +1,7 @@
 #include "framework/SetupDialog.h"
 
 #include "framework/BuildConstants.h"
+#include "framework/DialogStyle.h"
 #include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
 #include "framework/frmAbout.h"
@@ -45,13 +46,7 @@ void SetupDialog::SetAboutCaption(vb::Integer helpIndex) {
 }
 
 void SetupDialog::BuildOkCancel(vb::Long left, vb::Long okTop, vb::Long cancelTop) {
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(left, okTop, 1215, 375);
-    ok.Caption("&OK");
-    ok.Default(vb::True);
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(left, cancelTop, 1215, 375);
-    cancel.Caption("&Cancel");
+    AddOkCancel(aCmdButtons, left, okTop, left, cancelTop).ok.Default(vb::True);
 }
 
 void SetupDialog::BuildPasswordGroup(vb::Integer frameIndex, vb::Integer checkIndex, vb::Integer buttonIndex,

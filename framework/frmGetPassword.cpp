@@ -27,14 +27,9 @@ frmGetPassword::frmGetPassword() : vb::Form("frmGetPassword") {
     box.Move(1920, 1320, 2055, 285);
     box.PasswordChar("*");
 
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(840, 1920, 1215, 375);
-    ok.Caption("&OK");
-    ok.Default(vb::True);
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(2760, 1920, 1215, 375);
-    cancel.Caption("&Cancel");
-    cancel.Cancel(vb::True);
+    const OkCancel buttons = AddOkCancel(aCmdButtons, 840, 1920, 2760, 1920);
+    buttons.ok.Default(vb::True);
+    buttons.cancel.Cancel(vb::True);
 
     aTimers.Add(0);
 

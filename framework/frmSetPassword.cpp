@@ -27,13 +27,7 @@ frmSetPassword::frmSetPassword() : vb::Form("frmSetPassword") {
         box.Move(2280, rows[i].top, 2175, 375);
         box.PasswordChar("*");
     }
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(840, 1680, 1215, 375);
-    ok.Caption("&OK");
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(2520, 1680, 1215, 375);
-    cancel.Caption("&Cancel");
-    cancel.Cancel(vb::True);
+    AddOkCancel(aCmdButtons, 840, 1680, 2520, 1680).cancel.Cancel(vb::True);
 
     aCmdButtons.Bind(&vb::CommandButton::Click, [this](vb::Integer i) { aCmdButtons_Click(i); });
     aTxtBoxes.Bind(&vb::TextBox::Change, [this](vb::Integer i) { aTxtBoxes_Change(i); });

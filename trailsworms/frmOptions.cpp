@@ -65,14 +65,9 @@ void frmOptions::BuildControls() {
         bar.LargeChange(d.large);
         bar.Value(d.value);
     }
-    auto& ok = aCmdButtons.Add(0);
-    ok.Move(4800, 360, 1215, 375);
-    ok.Caption("&OK");
-    ok.Default(vb::True);
-    auto& cancel = aCmdButtons.Add(1);
-    cancel.Move(4800, 840, 1215, 375);
-    cancel.Caption("&Cancel");
-    cancel.Cancel(vb::True);
+    const saver::OkCancel buttons = saver::AddOkCancel(aCmdButtons, 4800, 360, 4800, 840);
+    buttons.ok.Default(vb::True);
+    buttons.cancel.Cancel(vb::True);
 }
 
 void frmOptions::Form_Load() {

@@ -88,34 +88,31 @@ wait_end() {
     wait "$1" || status=$?
 }
 
-# wait_window <pid> <exact window name> [seconds, default 30]
-# Waits until a visible window of that name shows and sets $win.
-wait_window() {
-    _limit=$(( ${3:-30} * 4 ))
+# _wait_for_window <pid> <seconds> <what to say when none shows> <xdotool search arguments...>
+# Polls for the first visible window the search finds and sets $win.
+_wait_for_window() {
+    _pid=$1
+    _limit=$(( $2 * 10 ))
+    _what=$3
+    shift 3
     win=""
     _i=0
     while [ -z "$win" ]; do
         _i=$((_i + 1))
-        [ $_i -gt $_limit ] && { kill "$1" 2>/dev/null || true; fail "no \"$2\" window"; }
-        sleep 0.25
-        win=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+        [ $_i -gt $_limit ] && { kill "$_pid" 2>/dev/null || true; fail "$_what"; }
+        sleep 0.1
+        win=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
     done
 }
+
+# wait_window <pid> <exact window name> [seconds, default 30]
+# Waits until a visible window of that name shows and sets $win.
+wait_window() { _wait_for_window "$1" "${3:-30}" "no \"$2\" window" --name "^$2\$"; }
 
 # wait_pid_window <pid> [seconds, default 30]
 # Waits until the process shows a window and sets $win: until then the
 # screen shows only what was there before it.
-wait_pid_window() {
-    _limit=$(( ${2:-30} * 10 ))
-    win=""
-    _i=0
-    while [ -z "$win" ]; do
-        _i=$((_i + 1))
-        [ $_i -gt $_limit ] && { kill "$1" 2>/dev/null || true; fail "no window of the process"; }
-        sleep 0.1
-        win=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
-    done
-}
+wait_pid_window() { _wait_for_window "$1" "${2:-30}" "no window of the process" --pid "$1"; }
 
 # The screen sampled down (64x48 unless told), one "#RRGGBB" a line. The
 # depth is fixed: ImageMagick otherwise writes 16-bit channels.
