@@ -11,7 +11,7 @@
 #include "platform/basic/Errors.h"
 #include "platform/drawing/detail/Raster.h"
 #include "platform/drawing/detail/ScreenSize.h"
-#include "platform/display/detail/SharedImage.h"
+#include "platform/drawing/detail/ShownImage.h"
 #include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb {
@@ -64,7 +64,7 @@ void Surface::ensureSize(int w, int h) {
     for (QImage* img : {&images_->persistent, &images_->shown}) {
         // What the window shows is what goes to the display, from memory
         // the display can read.
-        QImage grown = img == &images_->shown ? detail::NewSharedImage(nw, nh) : newImage(nw, nh);
+        QImage grown = img == &images_->shown ? detail::NewShownImage(nw, nh) : newImage(nw, nh);
         grown.fill(back);
         if (!img->isNull()) copyRows(*img, grown, img->rect());
         *img = std::move(grown);
