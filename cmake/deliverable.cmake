@@ -5,6 +5,10 @@
 # allow ("Purrloin!", "Rovuz!"), so the target name is sanitised and only the
 # output file carries the real name. The effect name and version reach the code
 # through a generated source that defines the framework's per-build constants.
+#
+# Beside it comes its test build, target "<target>_test", the same program
+# with the test-only hooks (saver_test_hooks) linked in, as
+# "test-bin/<EffectName>.scr"; the end-to-end tests run that one.
 # saver_constants_source(<out-var> <EffectName> <ProgramVersion>)
 #
 # Generates the source that defines the per-build constants and returns its
@@ -39,4 +43,12 @@ function(saver_deliverable program effect version)
     install(TARGETS ${target} RUNTIME DESTINATION bin)
   endif()
   set_property(GLOBAL APPEND PROPERTY SAVER_DELIVERABLES ${target})
+
+  add_executable(${target}_test ${gen})
+  target_link_libraries(${target}_test PRIVATE saver_test_hooks framework_main ${program} framework ${program})
+  set_target_properties(${target}_test PROPERTIES
+    OUTPUT_NAME "${effect}"
+    SUFFIX ".scr"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/test-bin")
+  set_property(GLOBAL APPEND PROPERTY SAVER_TEST_BUILDS ${target}_test)
 endfunction()

@@ -1,5 +1,7 @@
 #include "platform/display/detail/XcbPixels.h"
 
+#include "platform/display/detail/DirectPutSwitch.h"
+
 #ifdef SAVERS_HAVE_XCB
 #include <QGuiApplication>
 
@@ -13,7 +15,7 @@ namespace vb::detail {
 
 xcb_connection_t* DirectConnection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    if (qEnvironmentVariableIsSet("SAVERS_NO_DIRECT_PUT")) return nullptr;
+    if (DirectPutRefused()) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }

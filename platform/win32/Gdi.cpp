@@ -12,6 +12,7 @@
 
 #include "platform/drawing/detail/PictureImage.h"
 #include "platform/display/detail/ScreenGrab.h"
+#include "platform/win32/detail/DesktopSource.h"
 #include "platform/drawing/detail/ScreenSize.h"
 #include "platform/drawing/detail/SurfaceImages.h"
 
@@ -24,6 +25,7 @@ constexpr Long kDesktopDC = 0x00010014;
 struct Desktop {
     std::optional<QImage> hook;
     QImage picture;  // the snapshot behind the desktop's DC
+    detail::DesktopImageSource source = nullptr;
 };
 
 Desktop& desktop() {
@@ -56,8 +58,8 @@ QImage desktopImage() {
     QImage img;
     if (desktop().hook) {
         img = *desktop().hook;
-    } else if (const QByteArray file = qgetenv("SAVERS_DESKTOP_IMAGE"); !file.isEmpty()) {
-        img.load(QString::fromLocal8Bit(file));
+    } else if (desktop().source) {
+        img = desktop().source();
     }
     if (img.isNull() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) img = grabScreen();
     if (img.isNull()) {
@@ -67,6 +69,10 @@ QImage desktopImage() {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 }  // namespace
+
+namespace detail {
+void SetDesktopImageSource(DesktopImageSource source) { desktop().source = source; }
+}  // namespace detail
 
 Picture DesktopPicture() { return detail::PictureOf(desktopImage()); }
 

@@ -2,8 +2,8 @@
 // The Windows device-context functions the savers call, on our surfaces. A
 // device context is a handle to one drawing surface (a form's or a picture
 // box's hDC); the desktop's is a picture of the screen (a real grab where the
-// display allows it, else black; SAVERS_DESKTOP_IMAGE names an image file to
-// use instead).
+// display allows it, else black; tests supply their own through the hooks
+// below, or in test builds from outside, detail/DesktopSource.h).
 #include "platform/basic/Types.h"
 #include "platform/drawing/Picture.h"
 
