@@ -117,6 +117,7 @@ TEST_F(DialogKeys, EnterAndEscCloseEachDialog) {
         bool closes;
         std::vector<std::string> boxes;  // the whole texts of the message boxes shown
         const char* result = nullptr;    // StoredPassword afterwards, when it changes
+        bool verified = false;           // the prompt took the password
     };
     const Row rows[] = {
         {"About: Enter on OK as it opens", Of<frmAbout>(), "", {kEnter}, true, {}},
@@ -129,7 +130,8 @@ TEST_F(DialogKeys, EnterAndEscCloseEachDialog) {
         {"notice: Enter after a click on the box", Of<frmBadPassword>(), "", {kClick, kEnter}, true, {}},
         {"prompt: Esc after typing", Of<frmGetPassword>(), "secret", {Typed("secr"), kEsc}, true, {}},
         {"prompt: Esc after a click on the box", Of<frmGetPassword>(), "secret", {kClick, kEsc}, true, {}},
-        {"prompt: Enter with the password", Of<frmGetPassword>(), "secret", {Typed("SECRET"), kEnter}, true, {}},
+        {"prompt: Enter with the password", Of<frmGetPassword>(), "secret", {Typed("SECRET"), kEnter}, true, {},
+         nullptr, true},
         {"Set Password: Esc with a password set", Of<frmSetPassword>(), "old", {Typed("old"), kEsc}, true, {}},
         {"Set Password: Esc after a new one was typed", Of<frmSetPassword>(), "", {Typed("new"), kEsc}, true, {}},
         {"Set Password: Enter on Cancel, the default with none set", Of<frmSetPassword>(), "", {kEnter}, true, {}},
@@ -158,8 +160,7 @@ TEST_F(DialogKeys, EnterAndEscCloseEachDialog) {
         }
         EXPECT_EQ(boxes, r.boxes);
         EXPECT_EQ(saver::StoredPassword, r.result ? r.result : r.stored);
-        const bool verified = std::string(r.what) == "prompt: Enter with the password";
-        EXPECT_EQ(saver::PasswordVerified, verified ? vb::True : vb::False);
+        EXPECT_EQ(saver::PasswordVerified, r.verified ? vb::True : vb::False);
         if (r.dialog.open()) f.Unload();
         Settle();
     }
