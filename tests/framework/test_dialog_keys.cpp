@@ -31,7 +31,7 @@ namespace {
 using settext::kMismatch;
 using settext::kWrongOld;
 
-// What a user does: a key, or letters typed, to whatever has the focus, or
+// What a user does: a key, or letters typed (UTF-8), to whatever has the focus, or
 // a click on the dialog's bare surface.
 struct Act {
     enum Kind { Enter, Esc, Tab, Click, Type } kind;
@@ -72,8 +72,9 @@ protected:
     }
 
     // A click on the bare surface of a form takes the focus from its
-    // controls to the form itself. Qt moves the focus so only for clicks
-    // from the window system, so the focus moves here as such a click moves it.
+    // controls to the form itself, as it does on a real display. Qt moves
+    // the focus only for clicks that come from the window system, so the
+    // test moves it as such a click would.
     static void ClickSurface(vb::Form& f) { f.Widget()->setFocus(Qt::MouseFocusReason); }
 
     // Carries out the acts on a shown dialog while it stays open.
@@ -92,10 +93,9 @@ protected:
                 case Act::Esc: saver_test::SendKey(w, Qt::Key_Escape, "\x1b"); break;
                 case Act::Tab: saver_test::SendKey(w, Qt::Key_Tab, "\t"); break;
                 case Act::Type:
-                    for (const char* c = a.text; *c; ++c) {
-                        const char lower = static_cast<char>(*c | 0x20);
-                        saver_test::SendKey(w, Qt::Key_A + (lower - 'a'), QString(QChar(*c)));
-                    }
+                    // Qt's key code of a letter is its capital's code point.
+                    for (QChar c : QString::fromUtf8(a.text))
+                        saver_test::SendKey(w, static_cast<int>(c.toUpper().unicode()), QString(c));
                     break;
                 case Act::Click: break;
             }
@@ -128,12 +128,13 @@ TEST_F(DialogKeys, EnterAndEscCloseEachDialog) {
         {"notice: Enter", Of<frmBadPassword>(), "", {kEnter}, true, {}},
         {"notice: Esc", Of<frmBadPassword>(), "", {kEsc}, true, {}},
         {"notice: Enter after a click on the box", Of<frmBadPassword>(), "", {kClick, kEnter}, true, {}},
-        {"prompt: Esc after typing", Of<frmGetPassword>(), "secret", {Typed("secr"), kEsc}, true, {}},
+        {"prompt: Esc after typing", Of<frmGetPassword>(), "secret", {Typed("se\u0436cr"), kEsc}, true, {}},
         {"prompt: Esc after a click on the box", Of<frmGetPassword>(), "secret", {kClick, kEsc}, true, {}},
         {"prompt: Enter with the password", Of<frmGetPassword>(), "secret", {Typed("SECRET"), kEnter}, true, {},
          nullptr, true},
         {"Set Password: Esc with a password set", Of<frmSetPassword>(), "old", {Typed("old"), kEsc}, true, {}},
-        {"Set Password: Esc after a new one was typed", Of<frmSetPassword>(), "", {Typed("new"), kEsc}, true, {}},
+        {"Set Password: Esc after a new one was typed", Of<frmSetPassword>(), "", {Typed("n\u0436w"), kEsc}, true,
+         {}},
         {"Set Password: Enter on Cancel, the default with none set", Of<frmSetPassword>(), "", {kEnter}, true, {}},
         {"Set Password: Enter with a wrong old one", Of<frmSetPassword>(), "old", {Typed("olf"), kEnter, kEsc}, true,
          {kWrongOld}},
