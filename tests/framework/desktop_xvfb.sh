@@ -33,6 +33,8 @@ tied_to() { prop "$1" WM_TRANSIENT_FOR | grep -qi "window id # $(hex "$2")\$"; }
 # Where the window's client area is on the screen.
 place() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 at() { [ "$(place "$1")" = "$2 $3" ]; }
+# beside <window> <x> <y> <frame left> <frame top>: at x, y, or inside a frame there.
+beside() { at "$1" "$2" "$3" || at "$1" $(($2 + $4)) $(($3 + $5)); }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 gone() { ! viewable "$1"; }
 moved_from() { [ "$(place "$1")" != "$2" ]; }
@@ -65,12 +67,12 @@ settings_run() {
     xdotool key alt+s
     wait_window "$pid" "Set Password"
     setpw=$win
-    # A window manager takes the place asked for a new window as that of its
-    # frame, and puts the window inside the frame.
+    # A window manager may take the place asked for a new window as that of
+    # its frame, and put the window inside the frame.
     extents=$(prop "$setpw" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9]*\), *[0-9]*, *\([0-9]*\),.*/\1 \2/p')
     set -- "$@" ${extents:-0 0}
     within "Set Password is not 50 pixels from where the dialog is ($2, $3): $(place "$setpw")" \
-        at "$setpw" $(($2 + 50 + $4)) $(($3 + 50 + $5))
+        beside "$setpw" $(($2 + 50)) $(($3 + 50)) "$4" "$5"
     if [ -n "$1" ]; then
         check_dialog "Set Password" "$setpw" "$setup"
         # A mismatch: the message box, tied to Set Password.
