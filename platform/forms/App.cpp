@@ -9,10 +9,10 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
-#include "platform/forms/detail/FrameTrace.h"
+#include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
-#include "platform/forms/detail/ScreenSize.h"
-#include "platform/forms/detail/ServerSaver.h"
+#include "platform/drawing/detail/ScreenSize.h"
+#include "platform/display/detail/ServerSaver.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/forms/App.h"
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/XcbPixels.h"
 #include "platform/win32/Win32.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "FormsTest.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/SystemIcons.h"
-#include "platform/forms/detail/PictureImage.h"
+#include "platform/drawing/SystemIcons.h"
+#include "platform/drawing/detail/PictureImage.h"
 #include "tests/support/Keyboard.h"
 
 using namespace vb;

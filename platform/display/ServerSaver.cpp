@@ -1,6 +1,6 @@
-#include "platform/forms/detail/ServerSaver.h"
+#include "platform/display/detail/ServerSaver.h"
 
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/XcbPixels.h"
 
 #ifdef SAVERS_HAVE_XCB
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // ARGB32 for a picture with see-through parts (an icon).
 #include <QImage>
 
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb::detail {
 
