@@ -157,7 +157,7 @@ settings_run ""
 
 openbox > "$work/openbox.log" 2>&1 &
 dpid=$!
-within "openbox did not start: $(cat "$work/openbox.log")" wm_manages
+within "openbox did not start" wm_manages
 settings_run openbox
 prompt_run
 echo "ok"
