@@ -232,6 +232,8 @@ bool FormWidget::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         Form& f = form_;
         runtime::Entry(&f, [&f] { f.DispatchActivate(); });
+    } else if (e->type() == QEvent::Move) {
+        form_.DispatchMoved();
     } else if (e->type() == QEvent::WindowStateChange) {
         // Minimised from outside, or back from it.
         Form& f = form_;
