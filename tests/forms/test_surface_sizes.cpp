@@ -3,8 +3,8 @@
 // shows where the display can read it.
 #include "FormsTest.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/detail/SharedImage.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/display/detail/SharedImage.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace {
 

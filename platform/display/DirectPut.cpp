@@ -1,4 +1,4 @@
-#include "platform/forms/detail/DirectPut.h"
+#include "platform/display/detail/DirectPut.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/forms/detail/SharedImage.h"
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/SharedImage.h"
+#include "platform/display/detail/XcbPixels.h"
 
 #ifdef SAVERS_HAVE_XCB
 #include <unistd.h>
