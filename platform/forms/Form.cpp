@@ -212,6 +212,9 @@ void Form::Show(Integer modal) {
     runtime::FormBusy keep(this);
     std::optional<runtime::ModalOwner> owner;
     if (modal == vbModal) owner.emplace();
+    // Before the load, which may size the window to the screen: what it
+    // shows is made once, where the display can read it.
+    detail::ShowOnScreen(*this);
     Load();
     if (!loaded_) return;  // unloaded by its own load handler
     // Form_Load may have shown the form itself; a modal show then hides it
