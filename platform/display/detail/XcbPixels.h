@@ -9,8 +9,10 @@ class QWidget;
 
 namespace vb::detail {
 
-// The toolkit's X connection, when it runs on X and no test asks for the
-// toolkit's own paths (DirectPutSwitch.h).
+// The toolkit's X connection, when it runs on X.
+xcb_connection_t* XConnection();
+// The same, unless a test asks for the toolkit's own paths
+// (DirectPutSwitch.h).
 xcb_connection_t* DirectConnection();
 
 // Depth 24 images at 32 bits a pixel, least significant byte first.
