@@ -261,7 +261,7 @@ void ShowOnScreen(Surface& s) {
     if (im.onScreen) return;
     im.onScreen = true;
     if (im.shown.isNull()) return;
-    QImage shared = NewSharedImage(im.shown.width(), im.shown.height());
+    QImage shared = NewShownImage(im.shown.width(), im.shown.height());
     copyRows(im.shown, shared, shared.rect());
     im.shown = std::move(shared);
 }
