@@ -188,10 +188,14 @@ double Surface::FromPixelY(double py) const { return scaleTop_ + py * unitsPerPi
 
 void Surface::Cls() {
     if (autoRedraw_) images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
-    if (images_->shown.size() == images_->persistent.size())
-        std::memcpy(images_->shown.bits(), images_->persistent.constBits(), static_cast<size_t>(images_->persistent.sizeInBytes()));
-    else
+    if (images_->shown.size() == images_->persistent.size()) {
+        // An empty surface's images have null bits, which memcpy may not take.
+        if (!images_->persistent.isNull())
+            std::memcpy(images_->shown.bits(), images_->persistent.constBits(),
+                        static_cast<size_t>(images_->persistent.sizeInBytes()));
+    } else {
         copyRows(images_->persistent, images_->shown, images_->shown.rect());
+    }
     curX_ = curY_ = 0;
     detail::ChangedAll(*this);
 }
