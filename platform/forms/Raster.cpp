@@ -66,7 +66,12 @@ Writer::Writer(QImage& target, QImage* mirror, int drawMode, QRgb pen)
       mode_(std::clamp(drawMode, 1, 16)),
       copy_(drawMode == 13),
       pen_(pen),
-      clip_(target.rect()) {
+      clip_(target.rect()),
+      // Taken once: a scanLine() per run would check for sharing each time.
+      tBits_(target.bits()),
+      tStride_(target.bytesPerLine()),
+      mBits_(mirror ? mirror->bits() : nullptr),
+      mStride_(mirror ? mirror->bytesPerLine() : 0) {
     if (mirror_) clip_ &= mirror_->rect();
 }
 
@@ -76,10 +81,10 @@ void Writer::span(int y, int x0, int x1) {
     x1 = std::min(x1, clip_.right());
     if (x0 > x1) return;
     const int n = x1 - x0 + 1;
-    QRgb* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + x0;
+    QRgb* row = reinterpret_cast<QRgb*>(tBits_ + y * tStride_) + x0;
     op_(row, n, pen_);
-    if (mirror_) {
-        QRgb* m = reinterpret_cast<QRgb*>(mirror_->scanLine(y)) + x0;
+    if (mBits_) {
+        QRgb* m = reinterpret_cast<QRgb*>(mBits_ + y * mStride_) + x0;
         if (copy_) std::fill_n(m, n, row[0]);
         else std::memcpy(m, row, static_cast<size_t>(n) * sizeof(QRgb));
     }

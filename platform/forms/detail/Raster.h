@@ -103,6 +103,10 @@ private:
     bool copy_;
     QRgb pen_;
     QRect clip_;
+    uchar* tBits_;
+    qsizetype tStride_;
+    uchar* mBits_;
+    qsizetype mStride_;
 };
 
 template <typename F>
