@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/forms/Colors.h"
-#include "platform/forms/detail/Raster.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/detail/Raster.h"
 #include "surface_test_util.h"
 
 using namespace vb;
