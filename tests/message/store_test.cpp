@@ -238,10 +238,13 @@ TEST_F(SettingsStore, WritingLeavesNoStaleKeysWhenAListShrinks) {
     message::MessageDuration = 45;
     message::IniWrite();
 
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"Version", "RandomMessages", "NumberOfMessages", "NumberOfRandomMessages",
+    // Entries are written over the old ones where they stand; new keys go
+    // to the end of the section.
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Version", "RandomMessages", "NumberOfMessages", "Vivezov(1)",
+                                                "Vivezov(2)", "Vivezov(3)", "NumberOfRandomMessages",
                                                 "PreventMouseBumps", "PWProtected", "DefaultScreenSaverMessage",
-                                                "MessageDuration", "Vivezov(1)", "Vivezov(1) Font", "Vivezov(2)",
-                                                "Vivezov(2) Font", "Vivezov(3)", "Vivezov(3) Font"}));
+                                                "Vivezov(1) Font", "Vivezov(2) Font", "Vivezov(3) Font",
+                                                "MessageDuration"}));
     EXPECT_EQ(Stored("NumberOfMessages"), "3");
     EXPECT_EQ(Stored("Vivezov(1)"), kSep + "2");
     EXPECT_EQ(Stored("Vivezov(1) Font"), RecordOf("Arial", "31.5", "255"));
@@ -261,18 +264,21 @@ TEST_F(SettingsStore, AFreshWriteStoresKeysInTheirOrderAndThePasswordOnlyWhenKno
     message::IniRead();
     std::filesystem::remove(ini());
     message::IniWrite();
+    // Each list's entries before its count, so the count never names an
+    // entry the file does not hold yet.
     std::vector<std::string> expected{"PreventMouseBumps", "RandomMessages", "PWProtected", "DefaultScreenSaverMessage",
-                                      "Version", "NumberOfMessages"};
+                                      "Version"};
     for (int n = 1; n <= 4; ++n) {
         expected.push_back("Vivezov(" + std::to_string(n) + ")");
         expected.push_back("Vivezov(" + std::to_string(n) + ") Font");
     }
-    expected.push_back("NumberOfRandomMessages");
-    expected.push_back("MessageDuration");
+    expected.push_back("NumberOfMessages");
     for (int n = 1; n <= 27; ++n) {
         expected.push_back("RandomMessage(" + std::to_string(n) + ")");
         expected.push_back("RandomMessage(" + std::to_string(n) + ") Font");
     }
+    expected.push_back("NumberOfRandomMessages");
+    expected.push_back("MessageDuration");
     EXPECT_EQ(Keys(), expected);
     // The built-in texts go to the file with their leading character 170.
     EXPECT_EQ(Stored("Vivezov(2)"), kSep + message::BuiltInMessages()[1].text);
