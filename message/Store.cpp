@@ -175,12 +175,20 @@ void IniWrite() {
     step([] { saver::WritePasswordEntry(); });
     step([&] { saver::WriteIniKey(section, "DefaultScreenSaverMessage", vb::Str(vb::IAdd(DefaultMessageIndex, 1))); });
     write("Version", saver::ProgramVersion);
+    // A section without a list yet gets its count key first, holding the
+    // count the file already means (none), so a fresh section keeps the
+    // layout every earlier version wrote: each count ahead of its entries.
+    auto placeCount = [&](const char* countKey, Integer saved) {
+        if (saved == 0) write(countKey, "0");
+    };
     step([&] { MessageCount = setup.cboMessage.ListCount(); });
+    placeCount("NumberOfMessages", SavedMessageCount);
     writeList("Vivezov", "NumberOfMessages", MessageCount, SavedMessageCount, setup.cboMessage, setup.lstFontAttributes);
     step([&] { RandomMessageCount = setup.cboMessageRandom.ListCount(); });
+    placeCount("NumberOfRandomMessages", SavedRandomMessageCount);
+    write("MessageDuration", vb::Str(MessageDuration));
     writeList("RandomMessage", "NumberOfRandomMessages", RandomMessageCount, SavedRandomMessageCount,
               setup.cboMessageRandom, setup.lstRandomFontAttributes);
-    write("MessageDuration", vb::Str(MessageDuration));
 }
 
 }  // namespace message

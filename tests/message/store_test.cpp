@@ -264,21 +264,20 @@ TEST_F(SettingsStore, AFreshWriteStoresKeysInTheirOrderAndThePasswordOnlyWhenKno
     message::IniRead();
     std::filesystem::remove(ini());
     message::IniWrite();
-    // Each list's entries before its count, so the count never names an
-    // entry the file does not hold yet.
+    // A fresh section: each count ahead of its entries, as every earlier
+    // version wrote it.
     std::vector<std::string> expected{"PreventMouseBumps", "RandomMessages", "PWProtected", "DefaultScreenSaverMessage",
-                                      "Version"};
+                                      "Version", "NumberOfMessages"};
     for (int n = 1; n <= 4; ++n) {
         expected.push_back("Vivezov(" + std::to_string(n) + ")");
         expected.push_back("Vivezov(" + std::to_string(n) + ") Font");
     }
-    expected.push_back("NumberOfMessages");
+    expected.push_back("NumberOfRandomMessages");
+    expected.push_back("MessageDuration");
     for (int n = 1; n <= 27; ++n) {
         expected.push_back("RandomMessage(" + std::to_string(n) + ")");
         expected.push_back("RandomMessage(" + std::to_string(n) + ") Font");
     }
-    expected.push_back("NumberOfRandomMessages");
-    expected.push_back("MessageDuration");
     EXPECT_EQ(Keys(), expected);
     // The built-in texts go to the file with their leading character 170.
     EXPECT_EQ(Stored("Vivezov(2)"), kSep + message::BuiltInMessages()[1].text);
