@@ -27,6 +27,7 @@ peer_of() {
     Deze) echo "cloudlife -root" ;;
     Ruvazidud | Slidewise | Huetile) echo "slidescreen -root" ;;
     Duvovazededu | Vitralux) echo "kaleidescope -root" ;;
+    Whorlfan) echo "halo -root" ;;
     *) echo "" ;;
     esac
 }

@@ -90,6 +90,23 @@ void BM_Circles(benchmark::State& state) {
 }
 BENCHMARK(BM_Circles)->Unit(benchmark::kMillisecond);
 
+// One circle in the middle of the screen, outline or filled: an outline
+// costs about its circumference, a fill its area.
+void BM_OneCircle(benchmark::State& state) {
+    Screen sc;
+    sc.s.AutoRedraw(vb::True);
+    const bool filled = state.range(1) != 0;
+    sc.s.FillStyle(filled ? vb::vbFSSolid : vb::vbFSTransparent);
+    const auto radius = static_cast<vb::Single>(state.range(0));
+    vb::Long colour = 0;
+    for (auto _ : state) {
+        sc.s.Circle(W / 2, H / 2, radius, colour++ & 0xFFFFFF);
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
+    }
+    state.SetLabel(filled ? "filled" : "outline");
+}
+BENCHMARK(BM_OneCircle)->ArgsProduct({{10, 100, 500}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 // Read a pixel, write it back changed: the sweeping effects' inner loop.
 // The forms layer adds a DoEvents between pairs to this later.
 void BM_PSetPoint1M(benchmark::State& state) {

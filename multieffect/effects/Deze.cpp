@@ -132,7 +132,7 @@ void DezeGrid::waitForPace() {
     if (YieldHook) {
         while (pace.Enabled()) YieldHook();
     } else {
-        vb::WaitUntil([&pace] { return pace.Enabled() == vb::False; });
+        vb::WaitWhileEnabled(pace);
     }
 }
 

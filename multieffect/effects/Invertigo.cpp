@@ -31,7 +31,7 @@ void Invertigo::Pause() {
     auto& pace = window_.aTimers(frmSaver::PaceTimer);
     pace.Interval(vb::LMul(window_.Speed, 1000));
     pace.Enabled(vb::True);
-    vb::WaitUntil([&] { return !pace.Enabled(); });
+    vb::WaitWhileEnabled(pace);
 }
 
 void Invertigo::Sweep(Integer kind) {

@@ -87,7 +87,7 @@ void Meandrix::PrepareCurve(int i, bool drawing) {
 void Meandrix::WaitForPace() {
     if (!Paced) return;
     auto& pace = window_.aTimers(frmSaver::PaceTimer);
-    vb::WaitUntil([&] { return !pace.Enabled(); });
+    vb::WaitWhileEnabled(pace);
     pace.Enabled(vb::True);
 }
 

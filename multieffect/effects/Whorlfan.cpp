@@ -102,7 +102,7 @@ void Whorlfan::Pace() {
     if (!Paced) return;
     auto& pace = window_.aTimers(frmSaver::PaceTimer);
     if (window_.aTimers(frmSaver::StepTimer).Interval() > 1) {
-        vb::WaitUntil([&] { return !pace.Enabled(); });
+        vb::WaitWhileEnabled(pace);
         pace.Enabled(vb::True);
     } else {
         vb::DoEvents();

@@ -66,7 +66,12 @@ Writer::Writer(QImage& target, QImage* mirror, int drawMode, QRgb pen)
       mode_(std::clamp(drawMode, 1, 16)),
       copy_(drawMode == 13),
       pen_(pen),
-      clip_(target.rect()) {
+      clip_(target.rect()),
+      // Taken once: a scanLine() per run would check for sharing each time.
+      tBits_(target.bits()),
+      tStride_(target.bytesPerLine()),
+      mBits_(mirror ? mirror->bits() : nullptr),
+      mStride_(mirror ? mirror->bytesPerLine() : 0) {
     if (mirror_) clip_ &= mirror_->rect();
 }
 
@@ -76,10 +81,10 @@ void Writer::span(int y, int x0, int x1) {
     x1 = std::min(x1, clip_.right());
     if (x0 > x1) return;
     const int n = x1 - x0 + 1;
-    QRgb* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + x0;
+    QRgb* row = reinterpret_cast<QRgb*>(tBits_ + y * tStride_) + x0;
     op_(row, n, pen_);
-    if (mirror_) {
-        QRgb* m = reinterpret_cast<QRgb*>(mirror_->scanLine(y)) + x0;
+    if (mBits_) {
+        QRgb* m = reinterpret_cast<QRgb*>(mBits_ + y * mStride_) + x0;
         if (copy_) std::fill_n(m, n, row[0]);
         else std::memcpy(m, row, static_cast<size_t>(n) * sizeof(QRgb));
     }
@@ -90,18 +95,8 @@ void Writer::fill(const QRect& r) {
     for (int y = c.top(); y <= c.bottom(); ++y) span(y, c.left(), c.right());
 }
 
-void Writer::cover(const Coverage& c) {
-    const QRect r = c.area() & clip_;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uchar* m = c.row(y) - c.area().left();
-        int x = r.left();
-        while (x <= r.right()) {
-            while (x <= r.right() && m[x] == 0) ++x;
-            const int start = x;
-            while (x <= r.right() && m[x] != 0) ++x;
-            if (start < x) span(y, start, x - 1);
-        }
-    }
+void Writer::cover(const Runs& r) {
+    for (const Run& run : r.runs()) span(run.y, run.x0, run.x1);
 }
 
 namespace {
@@ -128,26 +123,70 @@ void Writer::line(QPoint a, QPoint b, bool includeEnd) {
     kLines[mode_](target_, mirror_, pen_, a, b, includeEnd, clip_);
 }
 
-Coverage::Coverage(const QRect& area)
-    : area_(area.isValid() ? area : QRect()), bits_(static_cast<size_t>(area_.width()) * area_.height(), 0) {}
+Runs::Runs(const QRect& area) : area_(area.isValid() ? area : QRect()) {}
 
-void Coverage::span(int y, int x0, int x1) {
+void Runs::span(int y, int x0, int x1) {
     if (y < area_.top() || y > area_.bottom()) return;
     x0 = std::max(x0, area_.left());
     x1 = std::min(x1, area_.right());
     if (x0 > x1) return;
-    std::fill_n(bits_.data() + index(x0, y), x1 - x0 + 1, uchar{1});
+    // A line walks pixel by pixel: extend its run rather than add one a pixel.
+    if (!runs_.empty()) {
+        Run& last = runs_.back();
+        if (last.y == y && x0 == last.x1 + 1) {
+            last.x1 = x1;
+            return;
+        }
+        if (last.y == y && x1 + 1 == last.x0) {
+            last.x0 = x0;
+            return;
+        }
+    }
+    runs_.push_back(Run{y, x0, x1});
 }
 
-void Coverage::line(QPoint a, QPoint b, bool includeEnd) {
-    WalkLine(a, b, includeEnd, area_, [this](int x, int y) { bits_[index(x, y)] = 1; });
+void Runs::line(QPoint a, QPoint b, bool includeEnd) {
+    WalkLine(a, b, includeEnd, area_, [this](int x, int y) { span(y, x, x); });
+}
+
+void Runs::normalise() {
+    auto before = [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+    if (!std::is_sorted(runs_.begin(), runs_.end(), before)) std::sort(runs_.begin(), runs_.end(), before);
+    size_t kept = 0;
+    for (const Run& r : runs_) {
+        if (kept > 0 && runs_[kept - 1].y == r.y && r.x0 <= runs_[kept - 1].x1 + 1) {
+            runs_[kept - 1].x1 = std::max(runs_[kept - 1].x1, r.x1);
+            continue;
+        }
+        runs_[kept++] = r;
+    }
+    runs_.resize(kept);
+}
+
+void Runs::remove(const Runs& other) {
+    const std::vector<Run>& o = other.runs_;
+    std::vector<Run> left;
+    left.reserve(runs_.size() + o.size());
+    size_t j = 0;
+    for (const Run& r : runs_) {
+        // The runs of a row are disjoint and ordered, so what ends before
+        // this run ends before every later one too.
+        while (j < o.size() && (o[j].y < r.y || (o[j].y == r.y && o[j].x1 < r.x0))) ++j;
+        int from = r.x0;
+        for (size_t k = j; k < o.size() && o[k].y == r.y && o[k].x0 <= r.x1; ++k) {
+            if (o[k].x0 > from) left.push_back(Run{r.y, from, o[k].x0 - 1});
+            from = std::max(from, o[k].x1 + 1);
+        }
+        if (from <= r.x1) left.push_back(Run{r.y, from, r.x1});
+    }
+    runs_ = std::move(left);
 }
 
 void Writer::capsule(QPoint a, QPoint b, int width) {
     Capsule(a, b, width, clip_, [this](int y, int x0, int x1) { span(y, x0, x1); });
 }
 
-void Coverage::capsule(QPoint a, QPoint b, int width) {
+void Runs::capsule(QPoint a, QPoint b, int width) {
     Capsule(a, b, width, area_, [this](int y, int x0, int x1) { span(y, x0, x1); });
 }
 
@@ -197,12 +236,6 @@ void CapsuleRows(QPoint a, QPoint b, int width, const QRect& clip, void (*f)(voi
         const double ch = std::min(std::floor(hi + eps), double(clip.right()));
         if (cl <= ch) f(ctx, y, static_cast<int>(cl), static_cast<int>(ch));
     }
-}
-
-void Coverage::remove(const Coverage& other) {
-    if (other.area_ != area_) return;
-    for (size_t i = 0; i < bits_.size(); ++i)
-        if (other.bits_[i]) bits_[i] = 0;
 }
 
 }  // namespace vb::raster

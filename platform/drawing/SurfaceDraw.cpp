@@ -1,6 +1,6 @@
 // Lines, boxes, circles and single pixels. Each primitive works out the
-// pixels it covers (a line walk, box spans, or a coverage of the pixels of
-// wide pens, circles and fills) and hands them to a raster writer, which
+// pixels it covers (a line walk, box spans, or the row runs of wide pens,
+// circles and their fills) and hands them to a raster writer, which
 // applies the drawing mode to every covered pixel exactly once. The shapes
 // are rasterised here rather than by QPainter so that they come out
 // symmetric and pixel-exact without antialiasing.
@@ -221,21 +221,27 @@ void Surface::Circle(Single x, Single y, Single radius, Long color, std::optiona
                                QPoint(static_cast<int>(c.x() + rx), static_cast<int>(c.y() + ry)))
                              .adjusted(-w, -w, w, w);
     draw(*this, bounds, [&](raster::Writer& out, const QRect& area) {
-        raster::Coverage line(area);
+        raster::Runs line(area);
+        auto outlinePiece = [&](std::int64_t dy, std::int64_t x0, std::int64_t x1) {
+            const QPoint p0(static_cast<int>(c.x() + x0), static_cast<int>(c.y() + dy));
+            const QPoint p1(static_cast<int>(c.x() + x1), static_cast<int>(c.y() + dy));
+            if (w == 1) line.span(p0.y(), p0.x(), p1.x());
+            else line.capsule(p0, p1, w);
+        };
         // Runs of outline pixels within the arc, one row at a time.
         auto outlineRun = [&](std::int64_t dy, std::int64_t x0, std::int64_t x1) {
             const std::int64_t lo = std::max<std::int64_t>(x0, area.left() - c.x() - w);
             const std::int64_t hi = std::min<std::int64_t>(x1, area.right() - c.x() + w);
+            if (lo > hi) return;
+            if (!arc) {
+                outlinePiece(dy, lo, hi);
+                return;
+            }
             std::int64_t runFrom = lo;
             for (std::int64_t dx = lo; dx <= hi + 1; ++dx) {
                 const bool in = dx <= hi && range.contains(dx, dy);
                 if (in) continue;
-                if (runFrom < dx) {
-                    const QPoint p0(static_cast<int>(c.x() + runFrom), static_cast<int>(c.y() + dy));
-                    const QPoint p1(static_cast<int>(c.x() + dx - 1), static_cast<int>(c.y() + dy));
-                    if (w == 1) line.span(p0.y(), p0.x(), p1.x());
-                    else line.capsule(p0, p1, w);
-                }
+                if (runFrom < dx) outlinePiece(dy, runFrom, dx - 1);
                 runFrom = dx + 1;
             }
         };
@@ -258,8 +264,9 @@ void Surface::Circle(Single x, Single y, Single radius, Long color, std::optiona
             if (w == 1) line.line(c, radiusEnd(e), true);
             else line.capsule(c, radiusEnd(e), w);
         }
+        line.normalise();
         if (filled) {
-            raster::Coverage inside(area);
+            raster::Runs inside(area);
             const std::int64_t fLo = std::max<std::int64_t>(-ry, area.top() - c.y());
             const std::int64_t fHi = std::min<std::int64_t>(ry, area.bottom() - c.y());
             for (std::int64_t dy = fLo; dy <= fHi; ++dy) {
@@ -275,6 +282,7 @@ void Surface::Circle(Single x, Single y, Single radius, Long color, std::optiona
                 for (std::int64_t dx = lo; dx <= hi; ++dx)
                     if (range.contains(dx, dy)) inside.pixel(static_cast<int>(c.x() + dx), y);
             }
+            inside.normalise();
             inside.remove(line);
             out.setPen(penPixel(fillColor_));
             out.cover(inside);

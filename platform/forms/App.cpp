@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
 #include "platform/display/detail/FrameTrace.h"
@@ -23,8 +24,9 @@ bool endCaptured = false;
 bool ended = false;
 int endCode = 0;
 
-// While waiting, wake up now and then even if no event comes, so that a
-// condition that depends on the clock is seen soon after it turns true.
+// While waiting on a condition that may depend on the clock, wake up now
+// and then even if no event comes, so that it is seen soon after it turns
+// true.
 constexpr int WaitWakeMs = 10;
 
 // A loop that yields after every small step (a pixel pair) calls DoEvents
@@ -98,13 +100,18 @@ void DoEvents() {
     runtime::RethrowPendingEnd();
 }
 
-void WaitUntil(const std::function<bool()>& cond) {
+namespace {
+// Yields, sleeping between events, until cond() holds; with wakeMs above 0
+// it also wakes that often when no event comes.
+void waitFor(const std::function<bool()>& cond, int wakeMs) {
     App();
     runtime::RethrowPendingEnd();
     if (cond()) return;
     QTimer wake;
-    wake.setInterval(WaitWakeMs);
-    wake.start();
+    if (wakeMs > 0) {
+        wake.setInterval(wakeMs);
+        wake.start();
+    }
     bool quit = false;
     runtime::LoopScope scope([&quit] { quit = true; });
     while (!quit && !cond()) {
@@ -112,6 +119,15 @@ void WaitUntil(const std::function<bool()>& cond) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     runtime::RethrowPendingEnd();
+}
+}  // namespace
+
+void WaitUntil(const std::function<bool()>& cond) { waitFor(cond, WaitWakeMs); }
+
+// Only the timer's tick (an event) or another handler can switch it off, so
+// the wait needs no clock of its own.
+void WaitWhileEnabled(const Timer& timer) {
+    waitFor([&timer] { return !timer.Enabled(); }, 0);
 }
 
 void End(int exitCode) {

@@ -10,6 +10,8 @@
 
 namespace vb {
 
+class Timer;
+
 // Starts the toolkit for the process (idempotent). Every program and every
 // test that touches a form calls it first.
 void App(int* argc = nullptr, char** argv = nullptr);
@@ -23,7 +25,13 @@ int RunEventLoop();
 // goes through the queue.
 void DoEvents();
 // Yields to the event queue, sleeping between events, until cond() holds.
+// cond is looked at after every event and, since it may depend on the
+// clock, at least every 10 ms.
 void WaitUntil(const std::function<bool()>& cond);
+// Yields to the event queue while timer is enabled: the wait for a one-shot
+// timer whose tick switches it off. It sleeps until that tick is due or
+// another event comes, however long the interval.
+void WaitWhileEnabled(const Timer& timer);
 
 // Ends the process at once: no unload handler runs. Tests replace what it
 // does (hooks::CaptureEnd) so that the end is recorded and the running code

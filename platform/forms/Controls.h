@@ -183,6 +183,7 @@ public:
 
 private:
     String passwordChar_;
+    String held_;  // the text as last set or accepted
     Long maxLength_ = 0;
     Long foreColor_ = 0x80000008, backColor_ = 0x80000005;  // window text, window
 };

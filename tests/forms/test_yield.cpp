@@ -80,3 +80,41 @@ TEST_F(Yield, TheHookRunsAtEveryYieldAndCanLeaveALoop) {
     WaitUntil([&] { return delivered; });
     EXPECT_EQ(yields, 5);
 }
+
+// A wait on a one-shot timer (its tick switches it off) sleeps until the
+// tick: over half a second the loop turns for the tick and the odd event,
+// not every 10 ms as a wait on a condition of the clock would.
+TEST_F(Yield, AWaitOnATimerSleepsUntilItsTick) {
+    Timer& pace = form.aTimers.Add(0);
+    pace.TimerEvent = [&](Integer) { pace.Enabled(False); };
+    pace.Interval(500);
+    pace.Enabled(True);
+    int turns = 0;
+    hooks::OnYield([&] { ++turns; });
+    WaitWhileEnabled(pace);
+    EXPECT_EQ(pace.Enabled(), False);
+    EXPECT_GE(turns, 1);
+    EXPECT_LE(turns, 8);
+}
+
+// While the wait sleeps, other timers tick and their handlers run nested in
+// it; an End from one of them leaves the wait at once.
+TEST_F(Yield, ATimerWaitServesOtherTicksAndLeavesOnEnd) {
+    Timer& pace = form.aTimers.Add(0);
+    Timer& other = form.aTimers.Add(1);
+    pace.TimerEvent = [&](Integer) { pace.Enabled(False); };
+    pace.Interval(60000);
+    pace.Enabled(True);
+    int ticks = 0;
+    other.TimerEvent = [&](Integer) {
+        if (++ticks == 3) End(5);
+    };
+    other.Interval(10);
+    other.Enabled(True);
+    EXPECT_THROW(WaitWhileEnabled(pace), ProgramEnded);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(hooks::EndCode(), 5);
+    EXPECT_EQ(pace.Enabled(), True) << "left long before its tick";
+    other.Enabled(False);
+    pace.Enabled(False);
+}

@@ -48,26 +48,32 @@ void Capsule(QPoint a, QPoint b, int width, const QRect& clip, F&& f) {
                 const_cast<void*>(static_cast<const void*>(&f)));
 }
 
-// Which pixels of an area a primitive covers; a pixel counts once however
-// often the shapes that make the primitive overlap on it.
-class Coverage {
+// Which pixels of an area a primitive covers, as runs of rows: the shapes
+// that make the primitive are added in any order and may overlap; after
+// normalise() every covered pixel lies in exactly one run. The cost follows
+// the number of runs (about the primitive's outline), not the area.
+struct Run {
+    int y, x0, x1;  // inclusive
+};
+
+class Runs {
 public:
-    explicit Coverage(const QRect& area);
+    explicit Runs(const QRect& area);
     const QRect& area() const { return area_; }
-    bool covered(int x, int y) const { return area_.contains(x, y) && bits_[index(x, y)] != 0; }
     void span(int y, int x0, int x1);  // inclusive, clipped
     void pixel(int x, int y) { span(y, x, x); }
     void line(QPoint a, QPoint b, bool includeEnd);
     void capsule(QPoint a, QPoint b, int width);  // as Capsule
-    void remove(const Coverage& other);  // same area
-    const uchar* row(int y) const { return bits_.data() + static_cast<size_t>(y - area_.top()) * area_.width(); }
+    // Orders the runs by row and start and merges those that overlap or
+    // touch.
+    void normalise();
+    // Takes out every pixel of other; both normalised.
+    void remove(const Runs& other);
+    const std::vector<Run>& runs() const { return runs_; }
 
 private:
-    size_t index(int x, int y) const {
-        return static_cast<size_t>(y - area_.top()) * area_.width() + (x - area_.left());
-    }
     QRect area_;
-    std::vector<uchar> bits_;
+    std::vector<Run> runs_;
 };
 
 class Writer {
@@ -81,8 +87,8 @@ public:
     void pixel(int x, int y) { span(y, x, x); }
     // Every pixel of rect (clipped).
     void fill(const QRect& r);
-    // Every covered pixel.
-    void cover(const Coverage& c);
+    // Every pixel of the runs, each once when they are normalised.
+    void cover(const Runs& r);
     // A one-pixel line from a to b; the end point only when includeEnd.
     void line(QPoint a, QPoint b, bool includeEnd);
     // A wide line or dot: each row is one run, so no pixel is hit twice.
@@ -97,6 +103,10 @@ private:
     bool copy_;
     QRgb pen_;
     QRect clip_;
+    uchar* tBits_;
+    qsizetype tStride_;
+    uchar* mBits_;
+    qsizetype mStride_;
 };
 
 template <typename F>
