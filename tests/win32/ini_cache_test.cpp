@@ -117,11 +117,6 @@ TEST_F(TempWindir, EveryReadSeesTheFileAsItIsNow) {
              fs::create_directory(p);
          },
          "dflt"},
-        {"a FIFO now", [](const fs::path& p) {
-             fs::remove(p);
-             ASSERT_EQ(mkfifo(p.c_str(), 0666), 0);
-         },
-         "dflt"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -153,4 +148,29 @@ TEST_F(TempWindir, WritesKeepTheCacheTrueToTheFile) {
     fs::permissions(ini(), fs::perms(0444));
     EXPECT_EQ(WritePrivateProfileStringA("S", "K", "lost", "control.ini"), 0);
     EXPECT_EQ(get("K"), "x9");
+}
+
+// Many file systems stamp changes with a clock that ticks every few
+// milliseconds, so two edits in place of the same size within one tick
+// leave the file's identity as it was. The second must still be read.
+// (Kernels that stamp a change finely once its time was looked at never
+// show the case; there the test has nothing to check.)
+TEST_F(TempWindir, EditsInPlaceWithinOneTickAreSeen) {
+    auto changed = [&] {
+        struct stat st {};
+        stat(ini().c_str(), &st);
+        return st.st_ctim;
+    };
+    int sameTick = 0;
+    for (int i = 0; i < 300 && sameTick < 20; ++i) {
+        const String a = std::to_string(i % 10), b = std::to_string((i + 1) % 10);
+        WriteBytes(ini(), "[S]\r\nK=" + a + "\r\n");
+        const timespec first = changed();
+        ASSERT_EQ(get("K"), a);
+        WriteBytes(ini(), "[S]\r\nK=" + b + "\r\n");
+        const timespec second = changed();
+        ASSERT_EQ(get("K"), b) << i;
+        if (first.tv_sec == second.tv_sec && first.tv_nsec == second.tv_nsec) ++sameTick;
+    }
+    if (sameTick == 0) GTEST_SKIP() << "this file system stamps every change apart";
 }

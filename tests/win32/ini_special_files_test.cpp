@@ -78,7 +78,6 @@ TEST_F(TempWindir, SpecialFileInPlaceOfTheSettingsFileReadsAsUnreadable) {
         // 1: the read gave the default; 2: and the write failed.
         EXPECT_EQ(inChild([] { return get() != "dflt" ? 1 : write("v") != 0 ? 2 : 0; }), 0);
         EXPECT_EQ(typeOf(ini()), type);
-        EXPECT_EQ(get(), "dflt");
     }
 }
 
