@@ -8,7 +8,7 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 #include "platform/forms/detail/FormWidget.h"
 
 namespace {

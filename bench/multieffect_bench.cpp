@@ -9,7 +9,7 @@
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/effects/Whorlfan.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/win32/Gdi.h"
 #include "platform/basic/Random.h"
 #include "platform/forms/App.h"

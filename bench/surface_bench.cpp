@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/forms/detail/ScreenSize.h"
-#include "platform/forms/Surface.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/ScreenSize.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace {
 constexpr int W = 1920, H = 1080;

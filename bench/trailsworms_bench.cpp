@@ -6,7 +6,7 @@
 #include "framework/BuildConstants.h"
 #include "platform/basic/Random.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 #include "trailsworms/Settings.h"
 #include "trailsworms/effects/RovuzWorms.h"
 #include "trailsworms/effects/ZudiduTrail.h"

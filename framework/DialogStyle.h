@@ -5,7 +5,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/SystemIcons.h"
+#include "platform/drawing/SystemIcons.h"
 
 namespace saver {
 

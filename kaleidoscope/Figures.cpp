@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/basic/Basic.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 
 namespace kaleidoscope {
 

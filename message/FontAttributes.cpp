@@ -5,7 +5,7 @@
 
 #include "message/Message.h"
 #include "platform/basic/Basic.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace message {
 

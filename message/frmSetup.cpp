@@ -11,7 +11,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/SendKeys.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Keys.h"
 
 namespace message {

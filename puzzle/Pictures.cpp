@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "platform/basic/Basic.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 
 namespace puzzle {
 

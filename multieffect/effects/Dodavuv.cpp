@@ -4,7 +4,7 @@
 #include "framework/Saver.h"
 #include "multieffect/frmSaver.h"
 #include "platform/basic/Basic.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 namespace multieffect {
 

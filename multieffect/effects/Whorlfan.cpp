@@ -3,7 +3,7 @@
 #include "multieffect/frmSaver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 namespace multieffect {
 

@@ -9,9 +9,9 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
-#include "platform/forms/detail/FrameTrace.h"
+#include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/ScreenSize.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {

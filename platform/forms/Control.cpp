@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/forms/detail/QtFont.h"
+#include "platform/drawing/detail/QtFont.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"

@@ -9,9 +9,9 @@
 
 #include "platform/basic/Errors.h"
 #include "platform/basic/Types.h"
-#include "platform/forms/Font.h"
-#include "platform/forms/Picture.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/Surface.h"
 
 class QWidget;
 class QTimer;

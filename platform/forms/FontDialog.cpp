@@ -24,9 +24,9 @@
 #include "platform/basic/Errors.h"
 #include "platform/basic/detail/QtText.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/detail/QtFont.h"
+#include "platform/drawing/detail/QtFont.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/WidgetHooks.h"
 

@@ -11,10 +11,10 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/detail/FormWidget.h"
-#include "platform/forms/detail/FrameTrace.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/display/detail/FrameTrace.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 #include "platform/forms/detail/Runtime.h"
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/ScreenSize.h"
 #include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {

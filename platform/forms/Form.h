@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/basic/Types.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 
 class QWidget;
 

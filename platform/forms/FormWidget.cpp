@@ -13,10 +13,10 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/KeyRouting.h"
-#include "platform/forms/detail/FrameTrace.h"
+#include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/QtInput.h"
 #include "platform/forms/detail/Runtime.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 #include "platform/forms/detail/WidgetHooks.h"
 #include "platform/forms/detail/WindowRegistry.h"
 #include "platform/win32/Win32.h"

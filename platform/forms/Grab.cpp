@@ -5,7 +5,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
-#include "platform/forms/detail/PictureImage.h"
+#include "platform/drawing/detail/PictureImage.h"
 
 namespace vb::hooks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a form's window shows, for tests that look at the screen as a user
 // would: the drawing area with the controls on it.
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb {
 

@@ -7,8 +7,8 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 #include "platform/forms/detail/QtInput.h"
 #include "platform/forms/detail/WidgetHooks.h"
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/ScreenGrab.h"
-#include "platform/forms/detail/ScreenSize.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/display/detail/ScreenGrab.h"
+#include "platform/drawing/detail/ScreenSize.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb {
 

@@ -5,7 +5,7 @@
 // display allows it, else black; SAVERS_DESKTOP_IMAGE names an image file to
 // use instead).
 #include "platform/basic/Types.h"
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb {
 

@@ -10,7 +10,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

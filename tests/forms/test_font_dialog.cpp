@@ -8,7 +8,7 @@
 
 #include "FormsTest.h"
 #include "platform/basic/Errors.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/FontDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/support/Keyboard.h"

@@ -1,7 +1,7 @@
 // Text printed on a form measured in points, a character at a time.
 #include "FormsTest.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 using namespace vb;
 

@@ -2,7 +2,7 @@
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/framework/FrameworkFixture.h"

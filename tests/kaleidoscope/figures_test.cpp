@@ -6,8 +6,8 @@
 
 #include "Fixture.h"
 #include "kaleidoscope/Figures.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 
 using kaleidoscope::Figures;
 

@@ -2,7 +2,7 @@
 // figures that never nest, errors of the run, and the keys.
 #include "Fixture.h"
 #include "kaleidoscope/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using kaleidoscope::frmSaver;
 using kstest::Keys;

@@ -4,7 +4,7 @@
 
 #include "Fixture.h"
 #include "message/FontAttributes.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 #include "tests/support/ErrorOf.h"
 
 using message::FontAttributes;

@@ -11,7 +11,7 @@
 
 #include "multieffect/effects/Deze.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 namespace metest {
 

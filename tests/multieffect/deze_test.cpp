@@ -10,7 +10,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Deze.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using metest::CellSet;
 using metest::Picture;

@@ -6,7 +6,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Dodavuv.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using multieffect::Dodavuv;
 using multieffect::frmSaver;

@@ -10,7 +10,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Invertigo.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/detail/FormWidget.h"
 
 using multieffect::frmSaver;

@@ -6,7 +6,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Meandrix.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using multieffect::frmSaver;
 using multieffect::Meandrix;

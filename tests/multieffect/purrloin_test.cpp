@@ -5,7 +5,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Purrloin.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using multieffect::frmSaver;
 using multieffect::Purrloin;

@@ -9,7 +9,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Whorlfan.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 using multieffect::frmSaver;
 using multieffect::Whorlfan;

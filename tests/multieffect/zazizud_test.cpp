@@ -8,7 +8,7 @@
 #include "Fixture.h"
 #include "multieffect/effects/Zazizud.h"
 #include "multieffect/frmSaver.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Grab.h"
 
 using multieffect::frmSaver;

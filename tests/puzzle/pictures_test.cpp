@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Fixture.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 #include "puzzle/Pictures.h"
 
 namespace {

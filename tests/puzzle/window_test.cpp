@@ -9,7 +9,7 @@
 #include <set>
 
 #include "Window.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Keys.h"
 
 using pztest::AllPieces;

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/drawing/detail/ScreenSize.h"
 #include "platform/win32/Gdi.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/ScreenSize.h"
 
 namespace {
 class SurfaceEnvironment : public ::testing::Environment {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/basic/Errors.h"
-#include "platform/forms/Surface.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 #include "tests/support/ErrorOf.h"
 
 namespace surface_test {

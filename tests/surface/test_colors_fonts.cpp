@@ -1,8 +1,8 @@
 #include <QFontInfo>
 
-#include "platform/forms/Colors.h"
-#include "platform/forms/Font.h"
-#include "platform/forms/detail/QtFont.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/detail/QtFont.h"
 #include "surface_test_util.h"
 
 using namespace vb;

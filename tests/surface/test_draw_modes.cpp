@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "surface_test_util.h"
 
 using namespace vb;

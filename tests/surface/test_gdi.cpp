@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/win32/Gdi.h"
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/drawing/detail/ScreenSize.h"
 #include "surface_test_util.h"
 
 using namespace vb;

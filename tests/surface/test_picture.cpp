@@ -1,8 +1,8 @@
 #include <QImage>
 
-#include "platform/forms/Colors.h"
-#include "platform/forms/Picture.h"
-#include "platform/forms/detail/PictureImage.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/detail/PictureImage.h"
 #include "surface_test_util.h"
 
 using namespace vb;

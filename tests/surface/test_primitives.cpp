@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "surface_test_util.h"
 
 using namespace vb;

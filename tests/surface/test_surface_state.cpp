@@ -1,7 +1,7 @@
-#include "platform/forms/Colors.h"
-#include "platform/forms/detail/DirtyArea.h"
-#include "platform/forms/detail/ScreenSize.h"
-#include "platform/forms/detail/SharedImage.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/detail/DirtyArea.h"
+#include "platform/drawing/detail/ScreenSize.h"
+#include "platform/display/detail/SharedImage.h"
 #include "surface_test_util.h"
 
 using namespace vb;

@@ -14,7 +14,7 @@
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/SaverState.h"

@@ -1,8 +1,8 @@
 // The Rovuz worms on a bare surface: the grid and start cells, the turn
 // rule, wrapping, tails, the drawing modes, and the limits of the tables.
 #include "Fixture.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 #include "tests/support/ErrorOf.h"
 #include "trailsworms/effects/RovuzWorms.h"
 

@@ -1,7 +1,7 @@
 // The saver window of both builds: the start of a run, its timers, the
 // Zudidu keys C, L and S, and the errors that stop the effect.
 #include "Fixture.h"
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/Keys.h"
 #include "trailsworms/frmSaver.h"
 

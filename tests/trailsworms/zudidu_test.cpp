@@ -3,8 +3,8 @@
 #include <set>
 
 #include "Fixture.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 #include "tests/support/ErrorOf.h"
 #include "trailsworms/effects/ZudiduTrail.h"
 

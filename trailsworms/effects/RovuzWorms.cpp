@@ -1,8 +1,8 @@
 #include "trailsworms/effects/RovuzWorms.h"
 
 #include "platform/basic/Basic.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
 #include "trailsworms/Settings.h"
 
 namespace trailsworms {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/basic/Types.h"
-#include "platform/forms/detail/DirectPut.h"
+#include "platform/display/detail/DirectPut.h"
 
 class QMenuBar;
 

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "platform/basic/Types.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Surface.h"
-#include "platform/forms/detail/Raster.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/detail/Raster.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/detail/SharedImage.h"
+#include "platform/display/detail/SharedImage.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

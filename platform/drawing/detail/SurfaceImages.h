@@ -5,9 +5,9 @@
 #include <QRect>
 #include <QRegion>
 
-#include "platform/forms/detail/DirtyArea.h"
+#include "platform/drawing/detail/DirtyArea.h"
 
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace vb::detail {
 

@@ -2,7 +2,7 @@
 // A picture's pixels are a QImage in RGB32 inside the layer.
 #include <QImage>
 
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb::detail {
 

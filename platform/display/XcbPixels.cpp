@@ -1,4 +1,4 @@
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/XcbPixels.h"
 
 #ifdef SAVERS_HAVE_XCB
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/forms/detail/Raster.h"
+#include "platform/drawing/detail/Raster.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "platform/basic/detail/QtText.h"
-#include "platform/forms/Surface.h"
-#include "platform/forms/detail/QtFont.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/detail/QtFont.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb {
 

@@ -1,6 +1,6 @@
 // The surface's images, properties, scale and change tracking. The drawing
 // primitives live in SurfaceDraw.cpp, text in SurfaceText.cpp.
-#include "platform/forms/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include <sys/mman.h>
 
 #include "platform/basic/Errors.h"
-#include "platform/forms/detail/Raster.h"
-#include "platform/forms/detail/ScreenSize.h"
-#include "platform/forms/detail/SharedImage.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/Raster.h"
+#include "platform/drawing/detail/ScreenSize.h"
+#include "platform/display/detail/SharedImage.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb {
 

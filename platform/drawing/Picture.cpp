@@ -1,7 +1,7 @@
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/Raster.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/drawing/detail/Raster.h"
 
 namespace vb {
 

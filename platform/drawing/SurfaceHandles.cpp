@@ -1,7 +1,7 @@
 // Handles of surfaces: what hDC gives out and device contexts look up.
 #include <unordered_map>
 
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb::detail {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/Colors.h"
+#include "platform/drawing/Colors.h"
 
 #include <cstdint>
 #include <iterator>

@@ -1,5 +1,5 @@
-#include "platform/forms/detail/QtFont.h"
-#include "platform/forms/Font.h"
+#include "platform/drawing/detail/QtFont.h"
+#include "platform/drawing/Font.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // The system's message icons, as pictures for picture boxes.
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb {
 

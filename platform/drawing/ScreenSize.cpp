@@ -1,4 +1,4 @@
-#include "platform/forms/detail/ScreenSize.h"
+#include "platform/drawing/detail/ScreenSize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "platform/forms/SystemIcons.h"
+#include "platform/drawing/SystemIcons.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
 
-#include "platform/forms/detail/PictureImage.h"
+#include "platform/drawing/detail/PictureImage.h"
 
 namespace vb {
 

@@ -2,7 +2,7 @@
 // A form's font description as the toolkit's font.
 #include <QFont>
 
-#include "platform/forms/Font.h"
+#include "platform/drawing/Font.h"
 
 namespace vb {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/forms/detail/PictureImage.h"
-#include "platform/forms/detail/Raster.h"
-#include "platform/forms/Surface.h"
-#include "platform/forms/detail/SurfaceImages.h"
+#include "platform/drawing/detail/PictureImage.h"
+#include "platform/drawing/detail/Raster.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/detail/SurfaceImages.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/detail/FrameTrace.h"
+#include "platform/display/detail/FrameTrace.h"
 
 #include <cstdio>
 #include <cstdlib>

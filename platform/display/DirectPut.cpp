@@ -1,12 +1,12 @@
-#include "platform/forms/detail/DirectPut.h"
+#include "platform/display/detail/DirectPut.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
 
-#include "platform/forms/detail/SharedImage.h"
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/SharedImage.h"
+#include "platform/display/detail/XcbPixels.h"
 
 #ifdef SAVERS_HAVE_XCB
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/forms/detail/DirtyArea.h"
+#include "platform/drawing/detail/DirtyArea.h"
 
 #include <algorithm>
 

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "platform/basic/Types.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Font.h"
-#include "platform/forms/Picture.h"
+#include "platform/drawing/Colors.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/Picture.h"
 
 namespace vb {
 

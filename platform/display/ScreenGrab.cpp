@@ -1,10 +1,10 @@
-#include "platform/forms/detail/ScreenGrab.h"
+#include "platform/display/detail/ScreenGrab.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/forms/detail/SharedImage.h"
-#include "platform/forms/detail/XcbPixels.h"
+#include "platform/display/detail/SharedImage.h"
+#include "platform/display/detail/XcbPixels.h"
 
 #if defined(SAVERS_HAVE_XCB) && defined(SAVERS_HAVE_XCB_SHM)
 #include <unistd.h>
