@@ -40,25 +40,30 @@ make_ini() {
     }' > "$work/control.ini"
 }
 
-# Seconds from "$1" to the first frame in the trace "$2"; waits for it.
+# Milliseconds from "$1" to the first frame in the trace "$2" of process
+# "$3"; empty when the process ended without one.
 first_frame() {
-    _i=0
     until grep -q '^first-frame ' "$2" 2>/dev/null; do
-        _i=$((_i + 1))
-        [ $_i -gt 3000 ] && { echo "no first frame" >&2; exit 1; }
+        kill -0 "$3" 2>/dev/null || return 0
         sleep 0.02
     done
     ms "$1" "$(awk '$1 == "first-frame" { print $2 }' "$2")"
 }
 
+# A saver ends at the first move of the pointer, which the window manager
+# or a window left under the pointer can make before the first frame; such
+# a run is started again.
 purrloin() {
-    start=$(now)
-    SAVERS_TRACE_FRAMES=1 "$build/bin/Purrloin!.scr" /s 2>"$work/trace" &
-    spid=$!
-    f=$(first_frame "$start" "$work/trace")
-    kill "$spid" 2>/dev/null || true
-    wait "$spid" 2>/dev/null || true
-    spid=""
+    f=""
+    while [ -z "$f" ]; do
+        start=$(now)
+        SAVERS_TRACE_FRAMES=1 "$build/bin/Purrloin!.scr" /s 2>"$work/trace" &
+        spid=$!
+        f=$(first_frame "$start" "$work/trace" "$spid")
+        kill "$spid" 2>/dev/null || true
+        wait "$spid" 2>/dev/null || true
+        spid=""
+    done
     echo "$f"
 }
 
@@ -67,9 +72,10 @@ vivezov_ok() {
     start=$(now)
     SAVERS_TRACE_FRAMES=1 "$build/bin/Vivezov.scr" 2>"$work/trace" &
     spid=$!
-    shown=$(first_frame "$start" "$work/trace")
+    shown=$(first_frame "$start" "$work/trace" "$spid")
     win=""
     until [ -n "$win" ]; do
+        kill -0 "$spid" 2>/dev/null || { echo "Vivezov.scr ended before its dialog showed" >&2; exit 1; }
         win=$(xdotool search --onlyvisible --pid "$spid" --name '^Vivezov Setup$' 2>/dev/null | head -n 1) || true
         [ -n "$win" ] || sleep 0.02
     done
