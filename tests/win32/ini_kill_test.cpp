@@ -32,9 +32,13 @@ bool onPath(const std::string& program) {
 enum class Ended { Finished, Failed, Killed };
 
 Ended spawnAndWait(const char* program, std::vector<std::string> args, const fs::path& windir) {
-    std::vector<std::string> env{"WINDIR=" + windir.string()};
+    // The leak checker of a sanitizer build refuses to run under a tracer.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> env{"WINDIR=" + windir.string(),
+                                 "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"};
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("WINDIR=", 0) != 0) env.emplace_back(*e);
+        if (std::string(*e).rfind("WINDIR=", 0) != 0 && std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+            env.emplace_back(*e);
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
