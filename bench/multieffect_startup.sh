@@ -1,37 +1,62 @@
 #!/bin/sh
-# Start-up cost of the real Rodove.scr on a 1920 x 1080 X display: the time
-# from starting the process to its first frame on the screen, and the peak
+# Start-up cost of the real savers on a 1920 x 1080 X display: the time from
+# starting the process to its first frame on the screen, and the peak
 # resident memory of a run.
 #
-#   bench/multieffect_startup.sh [build-dir] [runs]     (default: build, 5)
+#   bench/multieffect_startup.sh [build-dir] [runs] [what ...]
+#       build-dir  default build
+#       runs       runs of each, default 5
+#       what       a deliverable's name for its saver run ("/s"), or
+#                  name:settings for its settings dialog; "all" for every
+#                  shipped deliverable's saver run and one settings dialog.
+#                  Default Rodove.
 #
 # Without a display it runs itself under xvfb-run (black root window). The
 # saver writes the wall-clock time of its first paint to standard error when
 # SAVERS_TRACE_FRAMES is set; the script subtracts the moment it started it.
-# Each line ends with the steps of the start as "step wall-ms/cpu-ms": the
-# libraries loaded, the application made, the saver window shown, the first
-# frame painted.
+# Each run's line ends with the steps of the start as "step wall-ms/cpu-ms":
+# the libraries loaded, the application made, the window shown, the first
+# frame painted. After the runs of each comes the median start to first
+# frame and the highest peak memory.
 set -eu
 build=${1:-build}
 runs=${2:-5}
-scr="$build/bin/Rodove.scr"
-[ -x "$scr" ] || { echo "no $scr; build first" >&2; exit 1; }
+[ $# -gt 2 ] && shift 2 || set -- Rodove
+if [ "$*" = all ]; then
+    set -- Rodove Deze 'Purrloin!' Meandrix Invertigo Ruvazidud Slidewise Duvovazededu Vitralux Vivezov Zudidu \
+        'Rovuz!' Rodove:settings
+fi
+for what in "$@"; do
+    scr="$build/bin/${what%:settings}.scr"
+    [ -x "$scr" ] || { echo "no $scr; build first" >&2; exit 1; }
+done
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -br" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -br" "$0" "$build" "$runs" "$@"
 fi
 unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-i=0
-while [ $i -lt "$runs" ]; do
-    i=$((i + 1))
-    start=$(date +%s.%N)
-    SAVERS_TRACE_FRAMES=1 WINDIR="$work" /usr/bin/time -f '%M' -o "$work/time.txt" \
-        timeout -s TERM 3 "$scr" /s 2>"$work/trace.txt" || true
-    awk -v s="$start" -v kb="$(tail -n 1 "$work/time.txt")" '
-        $1 == "phase" { steps = steps sprintf(" %s %.0f/%.0f", $2, ($3 - s) * 1000, $5 * 1000) }
-        $1 == "first-frame" { f = ($2 - s) * 1000 }
-        END { printf "first frame after %.0f ms, peak memory %d MB;%s\n", f, kb / 1024, steps }' \
-        "$work/trace.txt"
+for what in "$@"; do
+    name=${what%:settings}
+    arg=/s
+    [ "$name" = "$what" ] || arg=
+    : >"$work/runs.txt"
+    i=0
+    while [ $i -lt "$runs" ]; do
+        i=$((i + 1))
+        start=$(date +%s.%N)
+        # shellcheck disable=SC2086
+        SAVERS_TRACE_FRAMES=1 WINDIR="$work" /usr/bin/time -f '%M' -o "$work/time.txt" \
+            timeout -s TERM 3 "$build/bin/$name.scr" $arg 2>"$work/trace.txt" || true
+        awk -v s="$start" -v kb="$(tail -n 1 "$work/time.txt")" '
+            $1 == "phase" { steps = steps sprintf(" %s %.0f/%.0f", $2, ($3 - s) * 1000, $5 * 1000) }
+            $1 == "first-frame" { f = ($2 - s) * 1000 }
+            END { printf "%.0f %d first frame after %.0f ms, peak memory %d MB;%s\n", f, kb / 1024, f, kb / 1024, steps }' \
+            "$work/trace.txt" >>"$work/runs.txt"
+        echo "$what ${arg:-(settings)}: $(cut -d' ' -f3- "$work/runs.txt" | tail -n 1)"
+    done
+    sort -n "$work/runs.txt" | awk -v what="$what ${arg:-(settings)}" '
+        { f[NR] = $1; if ($2 > m) m = $2 }
+        END { printf "%s: median first frame %.0f ms, peak memory %d MB\n", what, f[int((NR + 1) / 2)], m }'
 done

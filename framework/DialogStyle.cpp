@@ -14,6 +14,7 @@ void ApplyFixedDialogStyle(vb::Form& form, vb::Long clientWidth, vb::Long client
     form.Font().Name = "MS Sans Serif";
     form.Font().Size = 8.25f;
     form.Font().Bold = vb::True;
+    form.FontChanged();
     form.ClientSize(clientWidth, clientHeight);
 }
 

@@ -44,8 +44,12 @@ void ignoreErrors(const std::function<void()>& body) {
 }
 
 ResumeNext& ResumeNext::operator()(const std::function<void()>& step) {
-    trap(step, [&](vb::Integer n) { ReportError(proc_, module_, "Attempting to resume...", n); });
+    Ran(step);
     return *this;
+}
+
+bool ResumeNext::Ran(const std::function<void()>& step) {
+    return trap(step, [&](vb::Integer n) { ReportError(proc_, module_, "Attempting to resume...", n); });
 }
 
 }  // namespace saver

@@ -33,6 +33,8 @@ class ResumeNext {
 public:
     ResumeNext(vb::String proc, vb::String module) : proc_(std::move(proc)), module_(std::move(module)) {}
     ResumeNext& operator()(const std::function<void()>& step);
+    // The same, telling whether the step ended without an error.
+    bool Ran(const std::function<void()>& step);
 
 private:
     vb::String proc_, module_;

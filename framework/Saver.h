@@ -3,6 +3,7 @@
 // the pointer, the one orderly way to end, settings reading, error reports
 // and the password scramble.
 #include <array>
+#include <functional>
 
 #include "framework/BuildConstants.h"
 #include "platform/basic/Types.h"
@@ -48,6 +49,8 @@ String ErrorReportText(const String& ProcName, const String& ModuleName, const S
 // error "Path/File access error", so the writer's own handling reports it
 // instead of losing the settings silently.
 void WriteIniKey(const String& Section, const String& Key, const String& Value);
+// Deletes one key of control.ini, with the same error as WriteIniKey.
+void DeleteIniKey(const String& Section, const String& Key);
 
 void PasswordEncrypt();
 void PasswordDecrypt();
@@ -74,5 +77,12 @@ private:
 void WritePasswordEntry();
 // Reads the shared entry into StoredPassword and unscrambles it.
 void ReadPasswordEntry();
+
+namespace hooks {
+// Called after each key that WriteIniKey or DeleteIniKey has written, so a
+// test can end the process between any two of them; an empty function
+// removes it.
+void AfterKeyWritten(std::function<void()> f);
+}  // namespace hooks
 
 }  // namespace saver

@@ -18,6 +18,9 @@ SaverWindow::SaverWindow() : vb::Form("frmSaver") {
     MaxButton(vb::False);
     BackColor(vb::vbBlack);
     ScaleMode(vb::vbPixels);
+    // The desktop snapshot lands before the window is maximised.
+    ReserveSizePixels(vb::Screen::Width() / vb::Screen::TwipsPerPixelX(),
+                      vb::Screen::Height() / vb::Screen::TwipsPerPixelY());
 }
 
 void SaverWindow::Form_Click() {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "framework/ErrorTraps.h"
 #include "framework/ModuleVariants.h"
 #include "framework/Saver.h"
@@ -19,9 +22,22 @@ String sGetIniString(const String& Section, const String& Key, const String& Def
     return result;
 }
 
-void WriteIniKey(const String& Section, const String& Key, const String& Value) {
+namespace {
+std::function<void()> afterKeyWritten;
+
+void WriteKey(const String& Section, const String& Key, const std::optional<String>& Value) {
     if (vb::WritePrivateProfileStringA(Section, Key, Value, IniFile) == 0) vb::Raise(vb::err::PathFileAccessError);
+    if (afterKeyWritten) afterKeyWritten();
 }
+}  // namespace
+
+void WriteIniKey(const String& Section, const String& Key, const String& Value) { WriteKey(Section, Key, Value); }
+
+void DeleteIniKey(const String& Section, const String& Key) { WriteKey(Section, Key, std::nullopt); }
+
+namespace hooks {
+void AfterKeyWritten(std::function<void()> f) { afterKeyWritten = std::move(f); }
+}  // namespace hooks
 
 String ErrorReportText(const String& ProcName, const String& ModuleName, const String& Action, Integer ErrNumber) {
     String text = "\"" + vb::ErrorDescription(ErrNumber) + "\"";

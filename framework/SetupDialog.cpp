@@ -18,6 +18,7 @@ SetupDialog::SetupDialog() : vb::Form("frmSetup") {
     Font().Name = "MS Sans Serif";
     Font().Size = 8.25f;
     Font().Bold = vb::True;
+    FontChanged();
     KeyPreview(vb::True);
 
     linGray.BorderColor(vb::vbDarkGray);

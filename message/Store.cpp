@@ -1,6 +1,7 @@
 // The settings store: section "Screen Saver." + EffectName, read once per
 // process into the module state and the dialog's list controls, written back
 // from them.
+#include <algorithm>
 #include <optional>
 
 #include "framework/ErrorTraps.h"
@@ -40,12 +41,12 @@ void ReadList(vb::ComboBox& texts, vb::ListBox& records, Integer count, const ch
         }
         return;
     }
-    for (Integer n = 1; n <= count; ++n) {
+    vb::ForTo(1, count, [&](Integer n) {
         texts.AddItem(StoredText(Read(MessageKey(prefix, n), "")));
         records.AddItem(FontAttributes(CurrentFont));
         const String record = Read(MessageKey(prefix, n) + " Font", "");
         if (!record.empty()) records.List(static_cast<Integer>(records.ListCount() - 1), record);
-    }
+    });
 }
 
 // The single list's message at DefaultMessageIndex; with no such entry the
@@ -130,25 +131,41 @@ void IniWrite() {
     const String section = saver::SettingsSection();
     frmSetup& setup = vb::DefaultInstance<frmSetup>::Get();
     saver::ResumeNext step("IniWrite", "message");
-    auto write = [&](const String& key, const String& value) { step([&] { saver::WriteIniKey(section, key, value); }); };
-    auto remove = [&](const String& key) {
-        step([&] {
-            if (vb::WritePrivateProfileStringA(section, key, std::nullopt, saver::IniFile) == 0)
-                vb::Raise(vb::err::PathFileAccessError);
-        });
+    auto write = [&](const String& key, const String& value) {
+        return step.Ran([&] { saver::WriteIniKey(section, key, value); });
     };
-    // Each list: the keys the file holds from the last read or write go
-    // first, so a list that shrank leaves none behind.
-    auto writeList = [&](const char* prefix, Integer saved, Integer count, const vb::ComboBox& texts,
-                         const vb::ListBox& records) {
-        for (Integer n = 1; n >= 1 && n <= saved; ++n) {
-            remove(MessageKey(prefix, n));
-            remove(MessageKey(prefix, n) + " Font");
+    // Each list is written so that the process ending at any moment leaves
+    // every message its old text or its new one: the entries go over the old
+    // ones first, then the count, and only then the entries past the new
+    // count go. A list whose entries could not all be written keeps its old
+    // count, which names only entries the file still holds.
+    auto writeList = [&](const char* prefix, const char* countKey, Integer count, Integer& saved,
+                         const vb::ComboBox& texts, const vb::ListBox& records) {
+        bool written = true;
+        if (!step.Ran([&] {
+                vb::ForTo(1, count, [&](Integer n) {
+                    const Integer i = vb::ISub(n, 1);
+                    if (!write(MessageKey(prefix, n), FieldSeparator + texts.List(i))) written = false;
+                    if (!write(MessageKey(prefix, n) + " Font", records.List(i))) written = false;
+                });
+            }))
+            written = false;
+        if (!written || !write(countKey, vb::Str(count))) {
+            saved = std::max(saved, count);  // every key the file may hold
+            return;
         }
-        for (Integer n = 1; n >= 1 && n <= count; ++n) {
-            write(MessageKey(prefix, n), FieldSeparator + texts.List(static_cast<Integer>(n - 1)));
-            write(MessageKey(prefix, n) + " Font", records.List(static_cast<Integer>(n - 1)));
-        }
+        bool gone = true;
+        auto remove = [&](const String& key) {
+            if (!step.Ran([&] { saver::DeleteIniKey(section, key); })) gone = false;
+        };
+        if (!step.Ran([&] {
+                vb::ForTo(vb::IAdd(count, 1), saved, [&](Integer n) {
+                    remove(MessageKey(prefix, n));
+                    remove(MessageKey(prefix, n) + " Font");
+                });
+            }))
+            gone = false;
+        if (gone) saved = count;
     };
 
     saver::ScrambledForWriting scrambled;
@@ -158,16 +175,20 @@ void IniWrite() {
     step([] { saver::WritePasswordEntry(); });
     step([&] { saver::WriteIniKey(section, "DefaultScreenSaverMessage", vb::Str(vb::IAdd(DefaultMessageIndex, 1))); });
     write("Version", saver::ProgramVersion);
+    // A section without a list yet gets its count key first, holding the
+    // count the file already means (none), so a fresh section keeps the
+    // layout every earlier version wrote: each count ahead of its entries.
+    auto placeCount = [&](const char* countKey, Integer saved) {
+        if (saved == 0) write(countKey, "0");
+    };
     step([&] { MessageCount = setup.cboMessage.ListCount(); });
-    write("NumberOfMessages", vb::Str(MessageCount));
-    writeList("Vivezov", SavedMessageCount, MessageCount, setup.cboMessage, setup.lstFontAttributes);
+    placeCount("NumberOfMessages", SavedMessageCount);
+    writeList("Vivezov", "NumberOfMessages", MessageCount, SavedMessageCount, setup.cboMessage, setup.lstFontAttributes);
     step([&] { RandomMessageCount = setup.cboMessageRandom.ListCount(); });
-    write("NumberOfRandomMessages", vb::Str(RandomMessageCount));
+    placeCount("NumberOfRandomMessages", SavedRandomMessageCount);
     write("MessageDuration", vb::Str(MessageDuration));
-    writeList("RandomMessage", SavedRandomMessageCount, RandomMessageCount, setup.cboMessageRandom,
-              setup.lstRandomFontAttributes);
-    SavedMessageCount = MessageCount;
-    SavedRandomMessageCount = RandomMessageCount;
+    writeList("RandomMessage", "NumberOfRandomMessages", RandomMessageCount, SavedRandomMessageCount,
+              setup.cboMessageRandom, setup.lstRandomFontAttributes);
 }
 
 }  // namespace message

@@ -670,6 +670,9 @@ void frmSetup::Fonts() {
         [&] {
             dlgFonts.CancelError(vb::True);
             dlgFonts.Flags(vb::cdlCFBoth | vb::cdlCFEffects);
+            // The name ends at the record's first separator: one inside it
+            // would break the record the font is stored in.
+            dlgFonts.RefusedInFontName(String(1, FieldSeparator));
             dlgFonts.FontName(CurrentFont.Name);
             dlgFonts.FontSize(CurrentFont.Size / 3);
             dlgFonts.FontBold(vb::CBool(CurrentFont.Bold == vb::True));

@@ -58,13 +58,10 @@ bool Board::AutoMove() {
 
 bool Board::PlayMove(Integer step) {
     const Integer target = BlankCell + step;
-    if (OnBorder(target)) return false;
-    if (HistoryTop > 0 && MoveHistory[static_cast<size_t>(HistoryTop - 1)] == target) {
-        --HistoryTop;
-    } else {
-        if (HistoryTop >= HistorySlots - 1) return false;
-        push(target);
-    }
+    // A full history refuses every slide, straight back included: one more
+    // would overwrite the start, and the solve could no longer reach it.
+    if (OnBorder(target) || HistoryTop >= HistorySlots - 1) return false;
+    push(target);
     PreviousBlankCell = BlankCell;
     BlankCell = target;
     return true;

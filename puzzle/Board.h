@@ -43,9 +43,10 @@ struct Board {
     // it just left; after the last shuffle slide the solve begins.
     bool AutoMove();
 
-    // The viewer's slide of the blank by a grid step. A slide straight back
-    // takes the last one off the history; a new slide is refused when the
-    // history is full. False when nothing slides (edge or full history).
+    // The viewer's slide of the blank by a grid step, pushed on the history
+    // like any other, a slide straight back too, so the solve takes back
+    // every slide the viewer made. False when nothing slides (edge or full
+    // history).
     bool PlayMove(Integer step);
 
 private:

@@ -86,6 +86,7 @@ void frmSaver::Form_Resize() {
     runStarting_ = true;
     trapToSaverReporter("Form_Resize", [&] { StartRun(); });
     runStarted_ = true;
+    PlayHeldKeys();
 }
 
 void frmSaver::StartRun() {
@@ -175,17 +176,26 @@ void frmSaver::EndShow() {
     // The blank takes the top-left cell exactly, so the pieces beside it
     // keep their edges.
     CopyBlankPieceTo(Start);
-    std::deque<Integer> keys;
-    keys.swap(heldKeys_);
-    for (Integer code : keys) KeyDown(code);
+    PlayHeldKeys();
+}
+
+void frmSaver::PlayHeldKeys() {
+    trapToSaverReporter("Form_KeyDown", [&] {
+        std::deque<Integer> keys;
+        keys.swap(heldKeys_);
+        for (Integer code : keys) KeyDown(code);
+    });
 }
 
 void frmSaver::Form_KeyDown(Integer& KeyCode, Integer&) {
     trapToSaverReporter("Form_KeyDown", [&] {
-        if (!runStarted_) return;
-        // An S during the show, and every key after it, waits for the show
-        // to end; any other key ends the saver at once, as it would after.
-        if (showing_ && (KeyCode == vb::vbKeyS || !heldKeys_.empty())) {
+        // Before the run starts setting up there is no window to type at.
+        if (!runStarting_) return;
+        // While the picture is drawn (the pipes yield to the queue) and
+        // during the show, an S, and every key after it, waits until the
+        // board moves again; any other key ends the saver at once.
+        const bool boardBusy = !runStarted_ || showing_;
+        if (boardBusy && (KeyCode == vb::vbKeyS || !heldKeys_.empty())) {
             if (heldKeys_.size() < kMaxHeldKeys) heldKeys_.push_back(KeyCode);
             return;
         }

@@ -52,18 +52,22 @@ private:
     void KeyDown(Integer KeyCode);
     void EnterPlayMode();
     void EndShow();
+    // Plays the keys held while the board could not move.
+    void PlayHeldKeys();
     // The piece at the new blank cell moves into the old one; the blank
     // piece takes its place.
     void Slide();
     void CopyBlankPieceTo(Integer cell);
     void MarkBlank();
 
-    // The run starts once, and keys wait until it has: the pictures yield
-    // while they are drawn, and a key then would act on a board not yet set.
+    // The run starts once. The pictures yield while they are drawn; an S
+    // then would act on a board not yet set, so it waits until the run has
+    // started.
     bool runStarting_ = false;
     bool runStarted_ = false;
     bool showing_ = false;
-    // Keys that arrive during the show after an S, played once it is over.
+    // Keys that arrive after an S while the picture is drawn or the show is
+    // on, played once the board moves again.
     std::deque<Integer> heldKeys_;
 };
 

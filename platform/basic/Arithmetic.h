@@ -41,6 +41,16 @@ inline Long LSub(Long a, Long b) { return detail::checked<Long>(std::int64_t{a} 
 inline Long LMul(Long a, Long b) { return detail::checked<Long>(std::int64_t{a} * b); }
 inline Long LNeg(Long a) { return detail::checked<Long>(-std::int64_t{a}); }
 
+// The passes of the language's `For n = first To last` over a 16-bit
+// counter. After its last pass the loop steps the counter once more, so a
+// loop that runs up to 32767 can only end in error 6: it is raised before
+// the first pass rather than after all of them, whose work it makes vain.
+template <typename Pass>
+void ForTo(Integer first, Integer last, Pass&& pass) {
+    if (first <= last && last == std::numeric_limits<Integer>::max()) Raise(err::Overflow);
+    for (Integer n = first; n <= last; n = IAdd(n, 1)) pass(n);
+}
+
 // Integer division and Mod as the language does them: operands rounded,
 // division by zero is error 11.
 inline Long LDiv(Long a, Long b) {

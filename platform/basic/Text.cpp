@@ -124,6 +124,12 @@ bool InCodePage(QChar c) {
     return false;
 }
 
+bool InCodePage(const QString& s) {
+    for (QChar c : s)
+        if (!InCodePage(c)) return false;
+    return true;
+}
+
 String FromQString(const QString& q) {
     String s;
     s.reserve(static_cast<size_t>(q.size()));

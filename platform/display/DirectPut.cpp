@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -75,7 +76,8 @@ std::uint32_t DirectPut::segmentFor(const QImage& img) {
 
 bool DirectPut::ready(QWidget* top) {
     const WId id = top->internalWinId();
-    if (!id || !top->testAttribute(Qt::WA_Mapped) || top->devicePixelRatioF() != 1.0) return false;
+    const QWindow* handle = top->windowHandle();
+    if (!id || !handle || !handle->isExposed() || top->devicePixelRatioF() != 1.0) return false;
     if (id == window_) return usable_;
     window_ = static_cast<std::uint32_t>(id);
     usable_ = false;

@@ -11,11 +11,15 @@
 
 namespace vb::detail {
 
-xcb_connection_t* DirectConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    if (qEnvironmentVariableIsSet("SAVERS_NO_DIRECT_PUT")) return nullptr;
+xcb_connection_t* XConnection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_connection_t* DirectConnection() {
+    if (qEnvironmentVariableIsSet("SAVERS_NO_DIRECT_PUT")) return nullptr;
+    return XConnection();
 }
 
 bool TakesOurWords(xcb_connection_t* c) {

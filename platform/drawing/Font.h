@@ -11,6 +11,7 @@ struct FontSpec {
     Boolean Italic = False;
     Boolean Underline = False;
     Boolean Strikethrough = False;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 }  // namespace vb

@@ -41,9 +41,25 @@ void Picture::SetPixel(int x, int y, Long color) {
 bool operator==(const Picture& a, const Picture& b) { return a.d_->image == b.d_->image; }
 
 namespace detail {
+namespace {
+bool seeThrough(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return true;
+    }
+    return false;
+}
+}  // namespace
+
 Picture PictureOf(const QImage& image) {
     Picture p;
-    if (!image.isNull()) ImageOf(p) = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return p;
+    // A picture with see-through parts (an icon) keeps them, so that what
+    // it is drawn on shows through there, as around any icon.
+    ImageOf(p) = image.convertToFormat(seeThrough(image) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return p;
 }
 }  // namespace detail

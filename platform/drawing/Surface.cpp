@@ -10,7 +10,6 @@
 
 #include "platform/basic/Errors.h"
 #include "platform/drawing/detail/Raster.h"
-#include "platform/drawing/detail/ScreenSize.h"
 #include "platform/display/detail/SharedImage.h"
 #include "platform/drawing/detail/SurfaceImages.h"
 
@@ -49,39 +48,67 @@ void copyRows(const QImage& from, QImage& to, const QRect& r) {
 }
 }  // namespace
 
-Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {
-    const QSize s = ScreenSizePixels();
-    ensureSize(s.width(), s.height());
-}
+Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {}
 
 Surface::~Surface() { detail::UnregisterDC(*this); }
 
-void Surface::ensureSize(int w, int h) {
-    const int nw = std::max(w, images_->persistent.width());
-    const int nh = std::max(h, images_->persistent.height());
-    if (nw == images_->persistent.width() && nh == images_->persistent.height()) return;
-    const QRgb back = raster::ToPixel(NormalColor(backColor_));
-    for (QImage* img : {&images_->persistent, &images_->shown}) {
-        // What the window shows is what goes to the display, from memory
-        // the display can read.
-        QImage grown = img == &images_->shown ? detail::NewSharedImage(nw, nh) : newImage(nw, nh);
-        grown.fill(back);
-        if (!img->isNull()) copyRows(*img, grown, img->rect());
-        *img = std::move(grown);
+namespace {
+// The image at its new size: what fits of the old one; beyond it what
+// `under` holds there, then the background colour. Every pixel is written
+// once.
+QImage resized(const QImage& old, int w, int h, const QImage* under, QRgb back, bool shared) {
+    if (w <= 0 || h <= 0) return QImage();
+    QImage img = shared ? detail::NewSharedImage(w, h) : newImage(w, h);
+    const int oldW = std::min(old.width(), w), oldH = std::min(old.height(), h);
+    const int underW = under ? std::min(under->width(), w) : 0, underH = under ? under->height() : 0;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        int x = 0;
+        if (y < oldH && oldW > 0) {
+            std::memcpy(row, old.constScanLine(y), static_cast<size_t>(oldW) * sizeof(QRgb));
+            x = oldW;
+        }
+        if (y < underH && x < underW) {
+            std::memcpy(row + x, under->constScanLine(y) + x * sizeof(QRgb), static_cast<size_t>(underW - x) * sizeof(QRgb));
+            x = underW;
+        }
+        std::fill(row + x, row + w, back);
     }
+    return img;
+}
+}  // namespace
+
+void Surface::fitImages() {
+    detail::SurfaceImages& im = *images_;
+    const QRgb back = raster::ToPixel(NormalColor(backColor_));
+    const int pw = std::max(clientW_, reserveW_), ph = std::max(clientH_, reserveH_);
+    if (pw != im.persistent.width() || ph != im.persistent.height())
+        im.persistent = resized(im.persistent, pw, ph, nullptr, back, false);
+    // What the window shows covers its area only; where it grows, the
+    // backing image shows, as a repaint would show it.
+    if (clientW_ != im.shown.width() || clientH_ != im.shown.height())
+        im.shown = resized(im.shown, clientW_, clientH_, &im.persistent, back, im.onScreen);
 }
 
 void Surface::SetClientSizePixels(int w, int h) {
     clientW_ = std::max(0, w);
     clientH_ = std::max(0, h);
-    ensureSize(clientW_, clientH_);
+    fitImages();
     if (scaleMode_ == vbUser) {
         // A user system keeps its extent: the units stretch with the area.
         const int aw = clientW_ > 0 ? clientW_ : images_->persistent.width();
         const int ah = clientH_ > 0 ? clientH_ : images_->persistent.height();
-        unitsPerPixelX_ = userW_ / aw;
-        unitsPerPixelY_ = userH_ / ah;
+        if (aw > 0 && ah > 0) {
+            unitsPerPixelX_ = userW_ / aw;
+            unitsPerPixelY_ = userH_ / ah;
+        }
     }
+}
+
+void Surface::ReserveSizePixels(int w, int h) {
+    reserveW_ = std::max(0, w);
+    reserveH_ = std::max(0, h);
+    fitImages();
 }
 
 void Surface::AutoRedraw(Boolean on) { autoRedraw_ = on ? True : False; }
@@ -161,7 +188,10 @@ double Surface::FromPixelY(double py) const { return scaleTop_ + py * unitsPerPi
 
 void Surface::Cls() {
     if (autoRedraw_) images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
-    std::memcpy(images_->shown.bits(), images_->persistent.constBits(), static_cast<size_t>(images_->persistent.sizeInBytes()));
+    if (images_->shown.size() == images_->persistent.size())
+        std::memcpy(images_->shown.bits(), images_->persistent.constBits(), static_cast<size_t>(images_->persistent.sizeInBytes()));
+    else
+        copyRows(images_->persistent, images_->shown, images_->shown.rect());
     curX_ = curY_ = 0;
     detail::ChangedAll(*this);
 }
@@ -225,6 +255,16 @@ void ChangedAlong(Surface& s, QPoint a, QPoint b, int grow) {
 }
 
 void ChangedAll(Surface& s) { Changed(s, QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels())); }
+
+void ShowOnScreen(Surface& s) {
+    SurfaceImages& im = ImagesOf(s);
+    if (im.onScreen) return;
+    im.onScreen = true;
+    if (im.shown.isNull()) return;
+    QImage shared = NewSharedImage(im.shown.width(), im.shown.height());
+    copyRows(im.shown, shared, shared.rect());
+    im.shown = std::move(shared);
+}
 
 void CopyPersistentToShown(Surface& s, const QRect& pixels) {
     copyRows(ImagesOf(s).persistent, ImagesOf(s).shown, pixels);

@@ -3,9 +3,9 @@
 //
 // Two images: the persistent backing image, and what the window shows. With
 // AutoRedraw on, drawing lands in both; with it off, only in what the window
-// shows, so Cls (AutoRedraw off) brings the backing image back. The backing
-// image is at least screen-sized from the start, because a saver takes its
-// desktop snapshot before its window is maximised.
+// shows, so Cls (AutoRedraw off) brings the backing image back. Both are
+// as large as the area they show (a form's client area, a picture box's
+// inside); the backing image also holds a size reserved for it.
 //
 // Coordinates are in the surface's scale (twips, points, pixels or a user
 // system set by Scale); colours are 0x00BBGGRR, -1 meaning "ForeColor".
@@ -51,8 +51,14 @@ public:
     Surface& operator=(const Surface&) = delete;
 
     // Size of the visible drawing area in pixels (the client area). The
-    // images grow to it when needed and never shrink below the screen size.
+    // images follow it: grown with the area (the new part in the
+    // background colour), cut with it; drawing clips to them.
     void SetClientSizePixels(int w, int h);
+    // The backing image keeps at least w x h pixels whatever the area: a
+    // saver window takes its desktop snapshot before it is maximised. What
+    // the window shows stays its area's size (drawing with AutoRedraw on
+    // lands in both, so it too stops at the area).
+    void ReserveSizePixels(int w, int h);
     int ClientWidthPixels() const { return clientW_; }
     int ClientHeightPixels() const { return clientH_; }
 
@@ -117,7 +123,7 @@ public:
 private:
     friend detail::SurfaceImages& detail::ImagesOf(Surface& s);
     friend const detail::SurfaceImages& detail::ImagesOf(const Surface& s);
-    void ensureSize(int w, int h);
+    void fitImages();
     // The pixel value of a colour, -1 meaning ForeColor.
     std::uint32_t penPixel(Long c) const;
 
@@ -125,6 +131,7 @@ private:
     // layer (detail/SurfaceImages.h).
     std::unique_ptr<detail::SurfaceImages> images_;
     int clientW_ = 0, clientH_ = 0;
+    int reserveW_ = 0, reserveH_ = 0;
     Boolean autoRedraw_ = False;
     Long backColor_ = 0xFFFFFF;
     Long foreColor_ = 0;

@@ -74,7 +74,7 @@ void Surface::Print(const String& text, PrintEnd end) {
         const QString& line = lines[i];
         const double px = std::floor(ToPixelX(curX_) + 0.5), py = std::floor(ToPixelY(curY_) + 0.5);
         const double advance = fm.horizontalAdvance(line);
-        if (std::abs(px) < 1e7 && std::abs(py) < 1e7 && !line.isEmpty()) {
+        if (std::abs(px) < 1e7 && std::abs(py) < 1e7 && !line.isEmpty() && !target.isNull()) {
             const QRect cell(static_cast<int>(px), static_cast<int>(py),
                              static_cast<int>(std::ceil(advance + fm.maxWidth())), lineHeight);
             QPainter p(&target);

@@ -12,6 +12,7 @@
 #include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/drawing/detail/ScreenSize.h"
+#include "platform/display/detail/ServerSaver.h"
 #include "platform/win32/Win32.h"
 
 namespace vb {
@@ -64,6 +65,9 @@ void App(int* argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         detail::TracePhase("application");
         hooks::OnCursorChange(cursorChanged);
+        // The system's saver that a run switches off is the X server's.
+        hooks::OnScreenSaveActiveChange([](bool on) { detail::SetServerSaverActive(on); });
+        if (hooks::ScreenSaveActive() == 0) detail::SetServerSaverActive(false);
     }
 }
 

@@ -60,6 +60,17 @@ void Control::Enabled(Boolean b) {
 }
 
 void Control::FontChanged() {
+    ownFont_ = true;
+    ApplyFont();
+}
+
+void Control::FormFontChanged() {
+    if (ownFont_ || font_ == form_.Font()) return;
+    font_ = form_.Font();
+    ApplyFont();
+}
+
+void Control::ApplyFont() {
     if (widget_) widget_->setFont(ToQFont(font_));
 }
 

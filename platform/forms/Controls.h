@@ -64,8 +64,13 @@ public:
     // that cannot take the focus has no position: error 438.
     Integer TabIndex() const;
     void TabIndex(Integer v);
+    // A control starts with its form's font and follows it (Form::FontChanged)
+    // until it gets a font of its own: set Font(), then call FontChanged.
     FontSpec& Font() { return font_; }
-    virtual void FontChanged();
+    void FontChanged();
+    bool HasOwnFont() const { return ownFont_; }
+    // The form's font changed: a control without a font of its own takes it.
+    void FormFontChanged();
     virtual void SetFocus();
     bool HasFocus() const;
     // Places the control in front of the other controls of its container
@@ -81,6 +86,8 @@ public:
 protected:
     void AttachWidget(QWidget* w);
     virtual void Relayout();
+    // The widget shows font_.
+    virtual void ApplyFont();
     QWidget* ParentWidget() const;
     // Paints the widget's text, or its face, in a colour (system colours
     // resolved); disabled text stays the system's grey.
@@ -101,6 +108,7 @@ protected:
     Boolean visible_ = True, enabled_ = True;
     Long helpContext_ = 0;
     FontSpec font_;
+    bool ownFont_ = false;
     bool dying_ = false;
 };
 
@@ -175,6 +183,7 @@ public:
 
 private:
     String passwordChar_;
+    String held_;  // the text as last set or accepted
     Long maxLength_ = 0;
     Long foreColor_ = 0x80000008, backColor_ = 0x80000005;  // window text, window
 };
@@ -247,9 +256,11 @@ public:
     void ForeColor(Long c);
     Long BackColor() const { return backColor_; }
     void BackColor(Long c);
-    void FontChanged() override;
     bool IsPanel() const { return panel_; }
     MouseEvent MouseMove;
+
+protected:
+    void ApplyFont() override;
 
 private:
     void apply();

@@ -27,6 +27,7 @@
 #include "platform/drawing/Colors.h"
 #include "platform/forms/Form.h"
 #include "platform/drawing/detail/QtFont.h"
+#include "platform/forms/detail/CodePageValidator.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/forms/detail/WidgetHooks.h"
 
@@ -67,7 +68,8 @@ QString sizeText(Single size) { return QString::number(static_cast<double>(size)
 
 class FontPicker : public QDialog {
 public:
-    FontPicker(QWidget* parent, const FontChoice& start, bool effects) : QDialog(parent), choice_(start) {
+    FontPicker(QWidget* parent, const FontChoice& start, bool effects, const String& refusedInName)
+        : QDialog(parent), choice_(start), refusedInName_(refusedInName) {
         setWindowTitle(QStringLiteral("Font"));
         auto* grid = new QGridLayout(this);
 
@@ -75,6 +77,8 @@ public:
         auto* styleLabel = new QLabel(QStringLiteral("Font st&yle:"), this);
         auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
         name_ = new QLineEdit(this);
+        // A name is kept as code-page text, like a text box's.
+        name_->setValidator(new CodePageValidator(name_));
         style_ = new QLineEdit(this);
         style_->setReadOnly(true);
         size_ = new QLineEdit(this);
@@ -174,7 +178,7 @@ private:
         // The classic names the savers store, then the machine's own.
         QStringList families{"Arial", "Courier New", "MS Sans Serif", "MS Serif", "Times New Roman"};
         for (QString f : QFontDatabase::families()) {
-            if (f.startsWith(QLatin1Char('.'))) continue;
+            if (f.startsWith(QLatin1Char('.')) || !InCodePage(f)) continue;
             // A family that several foundries make is listed once.
             const qsizetype foundry = f.indexOf(QStringLiteral(" ["));
             if (foundry > 0) f.truncate(foundry);
@@ -249,13 +253,21 @@ private:
             name_->setFocus();
             return;
         }
+        const String name = FromQString(name_->text().trimmed());
+        if (const size_t at = name.find_first_of(refusedInName_); at != String::npos) {
+            MsgBox("A font name cannot hold the character " + name.substr(at, 1) + ".\r\n\r\nType another name.",
+                   vbExclamation | vbOKOnly, "Font");
+            name_->setFocus();
+            name_->selectAll();
+            return;
+        }
         if (!readSize(points)) {
             MsgBox("Size must be a number between 1 and 720.", vbExclamation | vbOKOnly, "Font");
             size_->setFocus();
             size_->selectAll();
             return;
         }
-        choice_.FontName = FromQString(name_->text().trimmed());
+        choice_.FontName = name;
         choice_.FontSize = static_cast<Single>(points);
         const int row = styles_->currentRow();
         choice_.FontBold = CBool(row >= 2);
@@ -267,6 +279,7 @@ private:
     }
 
     FontChoice choice_;
+    String refusedInName_;
     QLineEdit *name_, *style_, *size_;
     QListWidget *names_, *styles_, *sizes_;
     QCheckBox *strike_, *underline_;
@@ -285,7 +298,7 @@ void CommonDialog::ShowFont() {
     } else {
         App();
         runtime::RethrowPendingEnd();
-        FontPicker picker(owner_.Widget(), choice_, effects);
+        FontPicker picker(owner_.Widget(), choice_, effects, refusedInName_);
         picker.setWindowModality(Qt::ApplicationModal);
         QPointer<FontPicker> guard(&picker);
         const runtime::ModalOwner owner;

@@ -48,6 +48,11 @@ public:
     void Color(Long v) { choice_.Color = v; }
     Long Flags() const { return flags_; }
     void Flags(Long v) { flags_ = v; }
+    // Characters a chosen font name may not hold (a program that keeps the
+    // name in a record of its own keeps the record's separators out): OK
+    // with such a name shows a message and leaves the dialog open.
+    const String& RefusedInFontName() const { return refusedInName_; }
+    void RefusedInFontName(const String& v) { refusedInName_ = v; }
     // Cancelling raises error 32755 ("Cancel was selected.") when set.
     Boolean CancelError() const { return cancelError_; }
     void CancelError(Boolean v) { cancelError_ = CBool(v != 0); }
@@ -62,6 +67,7 @@ private:
     FontChoice choice_;
     Long flags_ = 0;
     Boolean cancelError_ = False;
+    String refusedInName_;
 };
 
 namespace hooks {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -95,7 +96,21 @@ void Form::ClientSize(Long width, Long height) {
     if (windowState_ == vbNormal) applyGeometry();
 }
 
+namespace {
+// While the form places or re-creates its window itself, the window's
+// passing positions are no moves of the user's.
+struct Placing {
+    explicit Placing(bool& flag) : flag_(flag), was_(flag) { flag = true; }
+    ~Placing() { flag_ = was_; }
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+    bool& flag_;
+    bool was_;
+};
+}  // namespace
+
 void Form::applyGeometry() {
+    const Placing placing(placing_);
     const QRect outer = outerRect(*this, *widget_);
     const QRect inner = outer.marginsRemoved(decoration(*this));
     const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
@@ -111,20 +126,26 @@ void Form::applyGeometry() {
     DispatchResize();
 }
 
+bool Form::hasTitleBar() const { return windowState_ != vbMaximized && borderStyle_ != vbBSNone; }
+
+// As designed: a maximised form that has one keeps it.
+bool Form::hasMinimizeButton() const { return controlBox_ && minButton_ && borderStyle_ == vbSizable; }
+
 void Form::applyFlags() {
-    Qt::WindowFlags flags = Qt::Window;
-    if (windowState_ == vbMaximized || borderStyle_ == vbBSNone) {
+    // A modal form is a dialog to the window manager.
+    Qt::WindowFlags flags = asDialog_ ? Qt::Dialog : Qt::Window;
+    if (!hasTitleBar()) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (controlBox_) {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            const bool sizable = borderStyle_ == vbSizable;
-            if (minButton_ && sizable) flags |= Qt::WindowMinimizeButtonHint;
-            if (maxButton_ && sizable) flags |= Qt::WindowMaximizeButtonHint;
+            if (hasMinimizeButton()) flags |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_ && borderStyle_ == vbSizable) flags |= Qt::WindowMaximizeButtonHint;
         }
     }
     if (widget_->windowFlags() == flags) return;
+    const Placing placing(placing_);
     const bool shown = widget_->isVisible();
     widget_->setWindowFlags(flags);  // hides the window
     if (shown) widget_->show();
@@ -165,6 +186,10 @@ void Form::MaxButton(Boolean b) {
     applyFlags();
 }
 
+void Form::FontChanged() {
+    for (Control* c : controls_) c->FormFontChanged();
+}
+
 void Form::MenuAdded() {
     if (hasMenu_) return;
     hasMenu_ = true;
@@ -187,6 +212,9 @@ void Form::Show(Integer modal) {
     runtime::FormBusy keep(this);
     std::optional<runtime::ModalOwner> owner;
     if (modal == vbModal) owner.emplace();
+    // Before the load, which may size the window to the screen: what it
+    // shows is made once, where the display can read it.
+    detail::ShowOnScreen(*this);
     Load();
     if (!loaded_) return;  // unloaded by its own load handler
     // Form_Load may have shown the form itself; a modal show then hides it
@@ -195,7 +223,10 @@ void Form::Show(Integer modal) {
         if (widget_->isVisible() && widget_->windowModality() != Qt::ApplicationModal) widget_->hide();
         widget_->setWindowModality(Qt::ApplicationModal);
     }
+    if (!widget_->isVisible()) asDialog_ = modal == vbModal;
+    FontChanged();
     applyFlags();
+    if (asDialog_) runtime::MakeTransientFor(widget_.get(), runtime::DialogOwner(widget_.get()));
     applyTabOrder();
     if (!widget_->isVisible()) {
         if (windowState_ == vbMinimized)
@@ -316,9 +347,30 @@ void Form::DispatchMinimized(bool minimized) {
         windowState_ = stateBeforeMinimized_;
     }
     if (!loaded_ || !widget_->isVisible()) return;
+    if (minimized && !hasMinimizeButton()) {
+        // A window without a minimise button (a dialog, the saver) that the
+        // window manager minimised all the same comes straight back: hidden,
+        // it would wait for input that cannot reach it.
+        windowState_ = stateBeforeMinimized_;
+        QTimer::singleShot(0, widget_.get(), [w = widget_.get()] {
+            if (!w->isVisible() || !w->isMinimized()) return;
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->show();
+            w->raise();
+            w->activateWindow();
+        });
+        return;
+    }
     // The client size is unchanged, so the size check of DispatchResize
     // would swallow it; the state change is the resize.
     Form_Resize();
+}
+
+void Form::DispatchMoved() {
+    // Moved from outside (the user, the window manager): Left and Top follow.
+    if (windowState_ != vbNormal || placing_) return;
+    const QMargins m = decoration(*this);
+    widget_->normalOuter.moveTopLeft(widget_->geometry().topLeft() - QPoint(m.left(), m.top()));
 }
 
 void Form::DispatchActivate() {

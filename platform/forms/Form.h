@@ -92,6 +92,10 @@ public:
     Boolean Enabled() const { return enabled_; }
     void Enabled(Boolean b);
     bool HasMenu() const { return hasMenu_; }
+    // After the form's Font() was set: every control without a font of its
+    // own takes it. Showing the form does the same, so a font set while the
+    // form is being built reaches the controls made before it.
+    void FontChanged();
 
     // The form's device context: a handle to its drawing surface.
     Long hDC();
@@ -130,10 +134,14 @@ public:
     // The window was minimised or restored from outside (the window manager,
     // the user): WindowState follows and the form sees one Resize.
     void DispatchMinimized(bool minimized);
+    // The window was moved (from outside too): Left and Top follow.
+    void DispatchMoved();
 
 private:
     void applyGeometry();
     void applyFlags();
+    bool hasTitleBar() const;
+    bool hasMinimizeButton() const;
     void applyTabOrder();
 
     String name_;
@@ -154,6 +162,8 @@ private:
     Boolean enabled_ = True;
     int lastResizeW_ = -1, lastResizeH_ = -1;
     int modalDepth_ = 0;
+    bool asDialog_ = false;  // shown modally: a dialog to the window manager
+    bool placing_ = false;   // the form places its window itself
 };
 
 // One process-wide default instance per form class, loaded on first use and

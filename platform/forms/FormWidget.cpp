@@ -157,23 +157,51 @@ void FormWidget::showChanges(bool now) {
     sinceFlush_.start();
     QRegion r = detail::TakeDirty(form_);
     if (r.isEmpty() || !isVisible()) return;
-    if (!now) {
-        const QRegion rest = direct_.Send(client_, detail::ImagesOf(form_).shown, r);
-        if (rest != r) {
-            // Sent around the toolkit: its copy must be repainted before an
-            // expose shows it, so its window's exposes come here first.
-            if (QObject* wh = windowHandle(); wh && wh != watchedWindow_) {
-                wh->installEventFilter(this);
-                watchedWindow_ = wh;
-            }
-        }
-        if (rest.isEmpty()) return;
-        r = rest;
-    }
+    const QRegion rest = direct_.Send(client_, detail::ImagesOf(form_).shown, r);
+    if (rest != r) watchWindow();
+    if (rest.isEmpty()) return;
+    // What only the toolkit can show: from now on it paints the window.
+    if (selfPainted()) setAttribute(Qt::WA_Mapped);
     if (now)
-        client_->repaint(r);
+        client_->repaint(rest);
     else
-        client_->update(r);
+        client_->update(rest);
+}
+
+void FormWidget::watchWindow() {
+    // Frames sent around the toolkit leave its copy stale: its window's
+    // exposes come here first, so that it repaints before showing that copy.
+    if (QObject* wh = windowHandle(); wh && wh != watchedWindow_) {
+        wh->installEventFilter(this);
+        watchedWindow_ = wh;
+    }
+}
+
+bool FormWidget::selfPainted() const {
+    // The toolkit takes a window as on the screen once it has handled an
+    // expose; until then the exposes were answered here.
+    const QWindow* wh = windowHandle();
+    return wh && wh->isExposed() && !testAttribute(Qt::WA_Mapped);
+}
+
+bool FormWidget::surfaceIsAll() const {
+    if (menuBar_) return false;
+    for (QObject* o : client_->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisible()) return false;
+    return true;
+}
+
+bool FormWidget::exposeDirectly() {
+    // A window that shows nothing but the surface gets its pixels the way
+    // every later frame does, straight from the surface's shared image: the
+    // toolkit would first copy them all into its own store and then send
+    // that, and a full-screen window is megabytes.
+    if (!surfaceIsAll()) return false;
+    const QRegion all(client_->rect());
+    if (!direct_.Send(client_, detail::ImagesOf(form_).shown, all).isEmpty()) return false;
+    detail::ImagesOf(form_).dirty.Subtract(all, QSize(form_.ClientWidthPixels(), form_.ClientHeightPixels()));
+    detail::TraceFirstFrame();
+    return true;
 }
 
 void FormWidget::FlushDueFrames() {
@@ -220,6 +248,8 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
     if (watched == watchedWindow_ && e->type() == QEvent::Expose) {
+        if (static_cast<QWindow*>(watched)->isExposed() && !testAttribute(Qt::WA_Mapped) && exposeDirectly())
+            return true;
         // Marked before the toolkit handles the expose, so that it repaints
         // these parts from the surface instead of showing its stale copy.
         const QRegion stale = direct_.TakeStale();
@@ -229,9 +259,17 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool FormWidget::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
+    if (e->type() == QEvent::Show) {
+        watchWindow();
+    } else if (e->type() == QEvent::UpdateRequest) {
+        // A control shown over the surface, say: the toolkit paints the
+        // window from now on, beginning with all of it.
+        if (selfPainted() && !surfaceIsAll()) setAttribute(Qt::WA_Mapped);
+    } else if (e->type() == QEvent::WindowActivate) {
         Form& f = form_;
         runtime::Entry(&f, [&f] { f.DispatchActivate(); });
+    } else if (e->type() == QEvent::Move) {
+        form_.DispatchMoved();
     } else if (e->type() == QEvent::WindowStateChange) {
         // Minimised from outside, or back from it.
         Form& f = form_;

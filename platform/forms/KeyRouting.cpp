@@ -50,6 +50,14 @@ bool RouteKey(Form& form, Control* target, QKeyEvent& e) {
         return true;
     }
 
+    // A character the box cannot hold raises no KeyPress: it reaches the box
+    // only to be refused there, with a beep.
+    if (box && !InCodePage(e.text())) {
+        if (!downCancelled) return false;
+        if (auto* edit = qobject_cast<QLineEdit*>(box->Widget())) edit->insert(e.text());
+        return true;
+    }
+
     const Integer typed = KeyAscii(e);
     Integer ascii = typed;
     if (ascii == 0) return downCancelled;

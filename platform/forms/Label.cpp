@@ -200,8 +200,8 @@ void Frame::BackColor(Long c) {
     apply();
 }
 
-void Frame::FontChanged() {
-    Control::FontChanged();
+void Frame::ApplyFont() {
+    Control::ApplyFont();
     apply();
 }
 

@@ -72,6 +72,7 @@ Integer MsgBox(const String& prompt, Integer buttons, const String& title) {
     // Escape answers Cancel where there is one, else the only button.
     for (auto& [b, r] : set.buttons)
         if (r == vbCancel || set.buttons.size() == 1) box.setEscapeButton(b);
+    runtime::MakeTransientFor(&box, runtime::DialogOwner(&box));
     QPointer<QMessageBox> guard(&box);
     int clicked;
     const runtime::ModalOwner owner;

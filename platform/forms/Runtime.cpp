@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +28,14 @@ std::vector<Form*> forms;
 std::vector<Form*> doomed;  // waiting for DeleteFormLater
 bool reapScheduled = false;
 int controlKeyDepth = 0;
+std::vector<Form*> running;  // the forms whose handlers are on the stack, innermost last
+
+struct Running {
+    explicit Running(Form* f) { running.push_back(f); }
+    ~Running() { running.pop_back(); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
 
 void reap();
 
@@ -58,6 +67,7 @@ void reap() {
 
 void Entry(Form* form, const std::function<void()>& f) {
     FormBusy keep(form);
+    const Running on(form);
     try {
         f();
         FormWidget::FlushDueFrames();
@@ -143,6 +153,23 @@ void SetMainLoopQuit(std::function<void()> quit) { mainLoopQuit = std::move(quit
 void DeleteLater(Form* f) {
     if (std::find(doomed.begin(), doomed.end(), f) == doomed.end()) doomed.push_back(f);
     scheduleReap();
+}
+
+QWidget* DialogOwner(const QWidget* dialog) {
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        QWidget* w = *it ? (*it)->Widget() : nullptr;
+        if (w && w != dialog && w->isVisible()) return w;
+    }
+    QWidget* active = QApplication::activeWindow();
+    return active && active != dialog && active->isVisible() ? active : nullptr;
+}
+
+void MakeTransientFor(QWidget* dialog, QWidget* owner) {
+    dialog->winId();  // the native window, which carries the tie
+    QWindow* window = dialog->windowHandle();
+    if (!window) return;
+    QWindow* parent = owner ? owner->window()->windowHandle() : nullptr;
+    if (window->transientParent() != parent) window->setTransientParent(parent);
 }
 
 ModalOwner::ModalOwner() : owner_(QApplication::activeWindow()) {}

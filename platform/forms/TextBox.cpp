@@ -1,5 +1,4 @@
 #include <QEvent>
-#include <algorithm>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QSignalBlocker>
@@ -8,6 +7,7 @@
 #include "platform/basic/detail/QtText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/detail/CodePageValidator.h"
 #include "platform/forms/detail/WidgetHooks.h"
 
 namespace vb {
@@ -35,20 +35,20 @@ private:
 TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, container, index) {
     auto* e = new QLineEdit(ParentWidget());
     e->setMaxLength(NoLimit);
+    // A box holds what the code page holds: a character typed, pasted or
+    // dropped from outside it would turn into another one unseen, so such an
+    // edit is refused (with a beep) and never reaches Change.
+    e->setValidator(new CodePageValidator(e));
     // Edits by the user (code's own changes block the signal and raise
     // Change themselves).
     QObject::connect(e, &QLineEdit::textChanged, [this, e](const QString& text) {
-        // A box holds what the code page holds: a character typed or pasted
-        // from outside it would turn into another one unseen.
-        QString kept;
-        for (QChar c : text)
-            if (InCodePage(c)) kept += c;
-        if (kept.size() != text.size()) {
-            const int caret = e->cursorPosition() - static_cast<int>(text.size() - kept.size());
+        if (!InCodePage(text)) {
+            // Set on the widget past the validator: refused all the same.
             const QSignalBlocker block(e);
-            e->setText(kept);
-            e->setCursorPosition(std::max(0, caret));
+            e->setText(ToQString(held_));
+            return;
         }
+        held_ = FromQString(text);
         Guard([this] {
             if (Change) Change(index_);
         });
@@ -78,6 +78,7 @@ void TextBox::Text(const String& t) {
         const QSignalBlocker block(widget_);
         edit(widget_)->setText(q);
     }
+    held_ = FromQString(edit(widget_)->text());
     if (Change) Change(index_);
 }
 

@@ -16,9 +16,11 @@ namespace vb {
 Long ShowCursor(Long bShow);
 
 inline constexpr Long SPI_SETSCREENSAVEACTIVE = 17;
-// user32 SystemParametersInfoA: only SPI_SETSCREENSAVEACTIVE is supported;
-// the state is held so that tests can observe every call (every action is
-// recorded). Returns nonzero, or 0 for an action it does not support.
+// user32 SystemParametersInfoA: only SPI_SETSCREENSAVEACTIVE is supported:
+// 0 switches the system's own screen saver off, any other value on again.
+// The forms layer applies it to the display (hooks::OnScreenSaveActiveChange);
+// every call is recorded so that tests can observe it. Returns nonzero, or 0
+// for an action it does not support.
 Long SystemParametersInfoA(Long uAction, Long uParam, void* lpvParam, Long fuWinIni);
 
 // kernel32 GetPrivateProfileStringA: copies the value of Key in Section (or
@@ -68,8 +70,12 @@ struct SpiCall {
 std::vector<SpiCall>& SpiCalls();
 // The last SPI_SETSCREENSAVEACTIVE value set (starts at -1: on).
 Long ScreenSaveActive();
-// Forgets the recorded calls and switches the state back on.
+// Forgets the recorded calls and switches the state back on (telling the
+// listener when it was off).
 void ResetSpi();
+// Called with the new activation (false: off) whenever SPI_SETSCREENSAVEACTIVE
+// changes it; an empty function removes the listener.
+void OnScreenSaveActiveChange(std::function<void(bool)> f);
 }  // namespace hooks
 
 }  // namespace vb

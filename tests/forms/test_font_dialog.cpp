@@ -2,6 +2,7 @@
 // back with and without its effects.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -150,4 +151,43 @@ TEST_F(FontDialogTest, EffectsOnlyWithTheirFlag) {
     dlg.ShowFont();
     EXPECT_EQ(dlg.FontUnderline(), vb::True);
     EXPECT_EQ(dlg.Color(), 0xFF00);
+}
+
+// A name holding a character the program refuses (its record separator)
+// keeps the dialog open with a message; a name the code page cannot hold is
+// refused as it is typed. The next name goes through.
+TEST_F(FontDialogTest, RefusedNamesKeepTheDialogOpen) {
+    vb::Form owner("owner");
+    owner.Show();
+    vb::CommonDialog dlg(owner);
+    dlg.Flags(vb::cdlCFBoth | vb::cdlCFEffects);
+    dlg.FontName("Courier New");
+    dlg.FontSize(10);
+    dlg.RefusedInFontName("\xAA");
+    vb::hooks::CaptureMsgBoxes();
+    QString afterRefusal, afterForeign;
+    int beeps = -1;
+    WhenShown([&](QWidget* d) {
+        Type(d, QStringLiteral("Arial\u00AA"));  // ª: in the code page, but the record's separator
+        Key(d, Qt::Key_Return, Qt::NoModifier, "\r");
+        QTimer::singleShot(0, [&, d] {
+            afterRefusal = QApplication::activeModalWidget() == d ? QStringLiteral("open") : QStringLiteral("closed");
+            const int before = vb::hooks::BeepCount();
+            Type(d, QStringLiteral("Ari"));
+            Key(d, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0430"));  // Cyrillic a
+            beeps = vb::hooks::BeepCount() - before;
+            Key(d, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("al"));
+            afterForeign = static_cast<QLineEdit*>(d->focusWidget())->text();
+            Key(d, Qt::Key_Return, Qt::NoModifier, "\r");
+        });
+    });
+    dlg.ShowFont();
+    EXPECT_EQ(afterRefusal, "open");
+    ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
+    EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt, "A font name cannot hold the character \xAA.\r\n\r\nType another name.");
+    EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].title, "Font");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(afterForeign, "Arial");
+    EXPECT_EQ(dlg.FontName(), "Arial");
+    owner.Unload();
 }

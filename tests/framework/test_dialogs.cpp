@@ -10,6 +10,7 @@
 #include "platform/forms/App.h"
 #include "platform/win32/Win32.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/SetPasswordTexts.h"
 #include "tests/framework/program/TestForms.h"
 #include "tests/support/Keyboard.h"
 
@@ -17,6 +18,9 @@ using saver::frmAbout;
 using saver::frmSetPassword;
 using testprogram::frmSetup;
 using vb::DefaultInstance;
+
+using settext::kMismatch;
+using settext::kWrongOld;
 
 class Dialogs : public FrameworkTest {
 protected:
@@ -46,20 +50,23 @@ TEST_F(Dialogs, SetPasswordScenarios) {
         const char *oldBox, *newBox, *retype;
         bool cancel;
         const char* result;      // StoredPassword afterwards
-        const char* boxTitle;    // first line of a message box, or null
+        const char* box;         // the whole text of a message box, or null
         bool closes;
     };
     const std::string tooLong(49, 'x');
     const Row rows[] = {
         {"set", "", "", "abc", "abc", false, "abc", nullptr, true},
-        {"mismatch", "", "", "abc", "abd", false, "", "The values for New Password and Retype New", false},
-        {"wrong old", "old", "wrong", "", "", false, "old", "The value for Old Password is not correct.", false},
+        {"mismatch", "", "", "abc", "abd", false, "", kMismatch, false},
+        {"wrong old", "old", "wrong", "", "", false, "old", kWrongOld, false},
         {"remove", "old", "old", "", "", false, "", nullptr, true},
         {"capitals", "old", "OLD", "NeW", "new", false, "new", nullptr, true},
         {"cancel", "old", "old", "x", "x", true, "old", nullptr, true},
-        {"unstorable", "", "", "a\x01", "a\x01", false, "", "The value for New Password holds a character", false},
-        {"too long", "", "", tooLong.c_str(), tooLong.c_str(), false, "", "The value for New Password is too long.",
+        {"unstorable", "", "", "a\x01", "a\x01", false, "",
+         "The value for New Password holds a character\r\nthat cannot be stored.\r\n\r\n"
+         "Use other characters, and then try again.",
          false},
+        {"too long", "", "", tooLong.c_str(), tooLong.c_str(), false, "",
+         "The value for New Password is too long.\r\n\r\nUse at most 48 characters, and then\r\ntry again.", false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -78,9 +85,9 @@ TEST_F(Dialogs, SetPasswordScenarios) {
         d.aTxtBoxes(2).Text(r.retype);
         d.aCmdButtons_Click(r.cancel ? 1 : 0);
         EXPECT_EQ(saver::StoredPassword, r.result);
-        if (r.boxTitle) {
+        if (r.box) {
             ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
-            EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt.rfind(r.boxTitle, 0), 0u);
+            EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt, r.box);
             EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].title, "Set Password");
             EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].buttons, vb::vbCritical);
             EXPECT_EQ(d.aTxtBoxes(1).Text(), "");
@@ -116,7 +123,7 @@ TEST_F(Dialogs, SetPasswordDrivenByTyping) {
         Type(d.aTxtBoxes(2), "c");  // "abc" against "ab"
         Press(d.aTxtBoxes(2), Qt::Key_Return, "\r");
         ASSERT_EQ(vb::hooks::MsgBoxCalls().size(), 1u);
-        EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt.rfind("The values for New Password and Retype New", 0), 0u);
+        EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt, kMismatch);
         EXPECT_EQ(d.aTxtBoxes(1).Text(), "");
         EXPECT_EQ(d.aTxtBoxes(2).Text(), "");
         EXPECT_FALSE(ok.Enabled());

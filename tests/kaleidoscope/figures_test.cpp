@@ -159,6 +159,52 @@ TEST_F(Grid, LineFigureTilesAreTranslationsAndMirrorImages) {
     }
 }
 
+// One copy of a segment, drawn by hand as the eight lines of every tile:
+// the figure draws exactly those pixels. The diagonal images (y, x) swap the
+// axes, so their vertical offsets are the scaled x ends.
+TEST_F(Grid, LineFigureDrawsTheEightImagesOfTheSegmentInEveryTile) {
+    Prepare(1024, 768, 3);
+    // Ends (-53, -12) and (-4, -50), one copy, colour 9. Scaled by 0.75:
+    // x1 -39.75 (to -40 once placed), y1 -9, x2 -3, y2 -37.5 (to -38).
+    vb::hooks::ScriptRandom({0.31, 0.07, 0.02, 0.29, 0.99, 0.12, 0.0, 9.5 / 16});
+    f.Duvovazededu(s, nullptr);
+    ASSERT_EQ(f.CopyCount, 1);
+    struct Segment {
+        int x1, y1, x2, y2;
+    };
+    const Segment lines[8] = {
+        {-53, -9, -4, -38},  // (x, y)
+        {-12, -40, -50, -3}, // (y, x)
+        {-12, 40, -50, 3},   // (y, -x)
+        {-53, 9, -4, 38},    // (x, -y)
+        {53, 9, 4, 38},      // (-x, -y)
+        {12, 40, 50, 3},     // (-y, -x)
+        {12, -40, 50, -3},   // (-y, x)
+        {53, -9, 4, -38},    // (-x, y)
+    };
+    vb::Surface expected;
+    expected.SetClientSizePixels(1024, 768);
+    expected.BackColor(vb::vbBlack);
+    Figures grid = f;
+    grid.Tile(expected);
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k)
+            for (const Segment& l : lines) {
+                const int tx = 341 * c, ty = 256 * k;
+                expected.Line(static_cast<vb::Single>(tx + l.x1), static_cast<vb::Single>(ty + l.y1),
+                              static_cast<vb::Single>(tx + l.x2), static_cast<vb::Single>(ty + l.y2), vb::QBColor(9));
+            }
+    int lit = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const auto ux = static_cast<vb::Single>(s.FromPixelX(x)), uy = static_cast<vb::Single>(s.FromPixelY(y));
+            const vb::Long want = expected.Point(ux, uy);
+            lit += want != vb::vbBlack;
+            ASSERT_EQ(s.Point(ux, uy), want) << x << "," << y;
+        }
+    EXPECT_GT(lit, 9 * 8 * 40);
+}
+
 TEST_F(Grid, LineFigureCopiesAndTheirScaledEnds) {
     Prepare(1024, 768, 3);
     // Ends -53, -12, -4 and -50; steps 4 and -3; three copies; colour 9.

@@ -92,7 +92,10 @@ TEST_F(Window, DrawTicksPileUpFiguresAndAClearBringsTheSnapshotBack) {
     Store({{"BlankScreen", "0"}, {"Version", "2.5"}});
     frmSaver w;
     w.yield = [] {};
+    vb::hooks::ScriptRandom({0.1});  // the first grid: three tiles a side
     w.Show();
+    ASSERT_EQ(w.figures.TileFactor, 3);
+    ASSERT_EQ(w.figures.TileWidth, 107);
     for (int i = 0; i < 20; ++i) w.aTimers(0).Tick();
     const int drawn = Drawn(w);
     EXPECT_GT(drawn, 0);

@@ -238,10 +238,13 @@ TEST_F(SettingsStore, WritingLeavesNoStaleKeysWhenAListShrinks) {
     message::MessageDuration = 45;
     message::IniWrite();
 
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"Version", "RandomMessages", "NumberOfMessages", "NumberOfRandomMessages",
+    // Entries are written over the old ones where they stand; new keys go
+    // to the end of the section.
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Version", "RandomMessages", "NumberOfMessages", "Vivezov(1)",
+                                                "Vivezov(2)", "Vivezov(3)", "NumberOfRandomMessages",
                                                 "PreventMouseBumps", "PWProtected", "DefaultScreenSaverMessage",
-                                                "MessageDuration", "Vivezov(1)", "Vivezov(1) Font", "Vivezov(2)",
-                                                "Vivezov(2) Font", "Vivezov(3)", "Vivezov(3) Font"}));
+                                                "Vivezov(1) Font", "Vivezov(2) Font", "Vivezov(3) Font",
+                                                "MessageDuration"}));
     EXPECT_EQ(Stored("NumberOfMessages"), "3");
     EXPECT_EQ(Stored("Vivezov(1)"), kSep + "2");
     EXPECT_EQ(Stored("Vivezov(1) Font"), RecordOf("Arial", "31.5", "255"));
@@ -261,6 +264,8 @@ TEST_F(SettingsStore, AFreshWriteStoresKeysInTheirOrderAndThePasswordOnlyWhenKno
     message::IniRead();
     std::filesystem::remove(ini());
     message::IniWrite();
+    // A fresh section: each count ahead of its entries, as every earlier
+    // version wrote it.
     std::vector<std::string> expected{"PreventMouseBumps", "RandomMessages", "PWProtected", "DefaultScreenSaverMessage",
                                       "Version", "NumberOfMessages"};
     for (int n = 1; n <= 4; ++n) {

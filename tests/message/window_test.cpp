@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "Ink.h"
 #include "message/BuiltInMessages.h"
 #include "platform/forms/Keys.h"
 
@@ -12,30 +13,6 @@ using message::frmSaver;
 namespace {
 
 constexpr vb::Long kYellow = 0x00FFFF;
-
-// What is drawn (not black), as a box of pixels.
-struct Box {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    bool isEmpty() const { return right < left; }
-    int width() const { return right - left + 1; }
-    int height() const { return bottom - top + 1; }
-    bool operator==(const Box&) const = default;
-};
-
-vb::Long PixelAt(const frmSaver& w, int x, int y) {
-    return w.Point(static_cast<vb::Single>(w.FromPixelX(x)), static_cast<vb::Single>(w.FromPixelY(y)));
-}
-
-Box Inked(const frmSaver& w) {
-    Box b;
-    for (int y = 0; y < kScreenH; ++y)
-        for (int x = 0; x < kScreenW; ++x) {
-            if (PixelAt(w, x, y) == vb::vbBlack) continue;
-            if (b.isEmpty()) b = {x, y, x, y};
-            b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
-        }
-    return b;
-}
 
 bool AnyYellow(const frmSaver& w) {
     for (int y = 0; y < kScreenH; ++y)

@@ -196,6 +196,53 @@ TEST_F(PurrloinRun, PixelsOfOnePrint) {
     }
 }
 
+// Each heading's four toes, each a disc of radius 5 ahead of the pad: its
+// centre filled and its outline at the four compass points, so a toe moved
+// by even one pixel, or drawn from another heading's row, fails.
+TEST_F(PurrloinRun, ToesOfEachHeading) {
+    struct Row {
+        const char* direction;
+        int toes[4][2];
+    };
+    const Row rows[] = {
+        {"NN", {{-15, -15}, {15, -15}, {-5, -20}, {5, -20}}},
+        {"SS", {{-15, 15}, {15, 15}, {-5, 20}, {5, 20}}},
+        {"EE", {{15, 15}, {15, -15}, {20, -5}, {20, 5}}},
+        {"WW", {{-15, 15}, {-15, -15}, {-20, -5}, {-20, 5}}},
+        {"NW", {{0, -20}, {-20, 0}, {-17, -10}, {-10, -17}}},
+        {"SW", {{0, 20}, {-20, 0}, {-17, 10}, {-10, 17}}},
+        {"SE", {{0, 20}, {20, 0}, {17, 10}, {10, 17}}},
+        {"NE", {{0, -20}, {20, 0}, {17, -10}, {10, -17}}},
+        {"", {{0, -20}, {20, 0}, {17, -10}, {10, -17}}},  // no heading yet prints as NE
+    };
+    const vb::Long fill = vb::QBColor(9), outline = vb::QBColor(0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "heading \"" << r.direction << "\"");
+        frmSaver w;
+        w.Show();
+        Purrloin p(w);
+        w.FillColor(fill);
+        w.Direction = r.direction;
+        p.Foot = "L";
+        p.PawStepX = p.PawStepY = 0;  // the print lands where the walker stands
+        const int x = 160, y = 100;
+        p.PawX = x;
+        p.PawY = y;
+        p.Step();
+        ASSERT_EQ(w.Direction, r.direction) << "no entry while inside";
+        EXPECT_EQ(w.Point(x, y), fill) << "pad";
+        for (int t = 0; t < 4; ++t) {
+            const int tx = x + r.toes[t][0], ty = y + r.toes[t][1];
+            SCOPED_TRACE(testing::Message() << "toe " << t + 1 << " at " << r.toes[t][0] << "," << r.toes[t][1]);
+            EXPECT_EQ(w.Point(tx, ty), fill);
+            EXPECT_EQ(w.Point(tx - 5, ty), outline);
+            EXPECT_EQ(w.Point(tx + 5, ty), outline);
+            EXPECT_EQ(w.Point(tx, ty - 5), outline);
+            EXPECT_EQ(w.Point(tx, ty + 5), outline);
+        }
+    }
+}
+
 // The first tick of the window's own timer brings the walker in at x 20 and
 // asks for the first colour, which shuffles the order.
 TEST_F(PurrloinRun, FirstTickEntersFromTheLeft) {

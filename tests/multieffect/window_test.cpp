@@ -34,6 +34,7 @@ const StartRow kStartRows[] = {
     {"Whorlfan", "BlankScreen 0 takes the snapshot",
      {{"BlankScreen", "0"}, {"Speed", "1"}, {"ClearScreenInterval", "0"}, {"Version", "2.5"}}, true, true, 1, true, 0},
     {"Deze", "empty section: black, the grid runs in the resize", {}, false, false, 1, false, 60000},
+    {"Deze", "BlankScreen 0: the first seeding lands on the snapshot", {{"BlankScreen", "0"}}, true, false, 1, false, 60000},
     {"Dodavuv", "empty section: black, 20 ms steps, clearing every 60 s", {}, false, true, 20, true, 60000},
     {"Dodavuv", "a fixed pace whatever the file holds", {{"BlankScreen", "0"}, {"Speed", "500"}, {"ClearScreenInterval", "0"}},
      true, true, 20, true, 60000},

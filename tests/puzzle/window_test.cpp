@@ -11,6 +11,7 @@
 #include "Window.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/Keys.h"
+#include "tests/support/Keyboard.h"
 
 using pztest::AllPieces;
 using pztest::frmSaver;
@@ -242,7 +243,8 @@ TEST_F(Window, PlayModeKeys) {
         {"S alone", {}, 8, 0, true},
         {"edge above and left", {vbKeyUp, vbKeyLeft}, 8, 0, true},
         {"one right", {vbKeyRight}, 9, 1, true},
-        {"straight back takes the slide off", {vbKeyRight, vbKeyLeft}, 8, 0, true},
+        {"straight back is a slide of its own", {vbKeyRight, vbKeyLeft}, 8, 2, true},
+        {"there and back twice", {vbKeyDown, vbKeyUp, vbKeyDown, vbKeyUp}, 8, 4, true},
         {"round a square is four slides", {vbKeyRight, vbKeyDown, vbKeyLeft, vbKeyUp}, 8, 4, true},
         {"down to the edge", {vbKeyDown, vbKeyDown, vbKeyDown, vbKeyDown, vbKeyDown}, 36, 4, true},
         {"keypad, Num Lock and the navigation keys do nothing",
@@ -277,16 +279,19 @@ TEST_F(Window, ArrowsSlideThePiecesAndTheSolveTakesThemBack) {
 
     Key(w, vb::vbKeyS);
     EXPECT_FALSE(w.aTimers(frmSaver::MoveTimer).Enabled());
-    // A slide that is not straight back, so the history grows.
     struct Arrow {
-        vb::Integer key, step;
+        vb::Integer key, back, step;
     };
-    const Arrow arrows[] = {{vb::vbKeyRight, 1}, {vb::vbKeyLeft, -1}, {vb::vbKeyDown, 7}, {vb::vbKeyUp, -7}};
-    vb::Integer target = 0;
+    const Arrow arrows[] = {{vb::vbKeyRight, vb::vbKeyLeft, 1},
+                            {vb::vbKeyLeft, vb::vbKeyRight, -1},
+                            {vb::vbKeyDown, vb::vbKeyUp, 7},
+                            {vb::vbKeyUp, vb::vbKeyDown, -7}};
+    vb::Integer target = 0, back = 0;
     for (const Arrow& a : arrows) {
         const vb::Integer t = static_cast<vb::Integer>(from + a.step);
-        if (w.OnBorder(t) || t == w.MoveHistory[static_cast<size_t>(w.HistoryTop - 1)]) continue;
+        if (w.OnBorder(t)) continue;
         target = t;
+        back = a.back;
         Key(w, a.key);
         break;
     }
@@ -299,13 +304,19 @@ TEST_F(Window, ArrowsSlideThePiecesAndTheSolveTakesThemBack) {
     EXPECT_EQ(w.Point(x + 2, y + 2), vb::vbBlack);
     EXPECT_EQ(w.Point(x + 10, y + 6), vb::vbBlack);
 
+    // Straight back: the piece returns, and the history holds both slides.
+    Key(w, back);
+    ASSERT_EQ(w.BlankCell, from);
+    EXPECT_TRUE(PieceAt(w, target) == shuffled.at(target));
+    EXPECT_EQ(w.HistoryTop, 5);
+
     Key(w, vb::vbKeyReturn);
-    EXPECT_EQ(TickUntilShow(w), 5) << "one viewer's slide and three shuffle slides back, then the show";
+    EXPECT_EQ(TickUntilShow(w), 6) << "two viewer's slides and three shuffle slides back, then the show";
     ExpectWhole(w, original);
 }
 
-// The history never overflows: new slides are refused once it is full, a
-// slide straight back is still taken, and the solve restores the picture.
+// The history never overflows: every slide is refused once it is full, one
+// straight back too, and the solve takes back all that were made.
 TEST_F(Window, SixHundredSlidesThenTheSolve) {
     frmSaver w;
     w.Show();
@@ -322,17 +333,16 @@ TEST_F(Window, SixHundredSlidesThenTheSolve) {
     EXPECT_EQ(w.BlankCell, 15) << "the history is full";
     EXPECT_EQ(w.HistoryTop, 499);
     Key(w, vb::vbKeyRight);
-    EXPECT_EQ(w.BlankCell, 16) << "straight back is still taken";
-    EXPECT_EQ(w.HistoryTop, 498);
+    EXPECT_EQ(w.BlankCell, 15) << "straight back is refused as well";
+    EXPECT_EQ(w.HistoryTop, 499);
     presses += 2;
 
     for (; presses < 600; ++presses) {
         Key(w, round[presses % 4]);
-        ASSERT_LE(w.HistoryTop, 499);
+        ASSERT_EQ(w.HistoryTop, 499);
     }
-    const vb::Integer top = w.HistoryTop;
     Key(w, vb::vbKeyEscape);
-    EXPECT_EQ(TickUntilShow(w), top + 1);
+    EXPECT_EQ(TickUntilShow(w), 500);
     ExpectWhole(w, original);
 }
 
@@ -378,35 +388,61 @@ TEST_F(Window, KeysBeforeTheRunStartsAreIgnored) {
     EXPECT_TRUE(KeyEnds(w, vb::vbKeyEscape));
 }
 
-// The pipes yield to the event queue while they are drawn: keys that come
-// then find no board yet and are passed over, neither ending the run nor
-// starting the play.
-TEST_F(Window, KeysWhileThePipesAreDrawnAreIgnored) {
+// The pipes yield to the event queue while they are drawn: a key typed then
+// ends the saver as at any other time, and an S, with the keys after it,
+// waits until the board is set and then plays.
+TEST_F(Window, KeysWhileThePipesAreDrawn) {
     if (Effect() != "Ruvazidud") GTEST_SKIP() << "only the pipes yield while they are drawn";
-    frmSaver w;
-    // Keys typed at the window once it shows, while the run is still being set up.
-    bool typedDuringSetup = false;
-    QTimer typist;
-    typist.setInterval(0);
-    QObject::connect(&typist, &QTimer::timeout, [&] {
-        if (!w.Widget()->isVisible() || w.RunStarted()) return;
-        typist.stop();
-        typedDuringSetup = true;
-        for (int key : {Qt::Key_Escape, Qt::Key_S, Qt::Key_Right}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(w.Widget(), &press);
+    using namespace vb;
+    struct Row {
+        const char* what;
+        std::vector<int> keys;  // Qt keys, typed while the pipes are drawn
+        bool ends;
+        bool play, solving;
+        Integer blank, top;
+    };
+    const Row rows[] = {
+        {"Escape ends the saver", {Qt::Key_Escape}, true},
+        {"an arrow ends the saver", {Qt::Key_Right}, true},
+        {"S and the arrows play once the board is set", {Qt::Key_S, Qt::Key_Right, Qt::Key_Down}, false, true, false,
+         16, 2},
+        {"S, an arrow and Escape: the solve starts", {Qt::Key_S, Qt::Key_Right, Qt::Key_Escape}, false, false, true,
+         9, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        vb::hooks::ResetEnded();
+        frmSaver w;
+        // The keys are typed at the first turn of the event queue after the
+        // run has measured its cells, while the pipes are still being drawn.
+        bool typedWhileDrawing = false;
+        QTimer typist;
+        typist.setInterval(0);
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            if (w.CellWidth == 0 || w.RunStarted()) return;
+            typist.stop();
+            typedWhileDrawing = true;
+            for (int key : r.keys) saver_test::SendKey(w.Widget(), key);
+        });
+        typist.start();
+        try {
+            w.Show();
+        } catch (const vb::ProgramEnded&) {
         }
-    });
-    typist.start();
-    w.Show();
-    typist.stop();
-    ASSERT_TRUE(typedDuringSetup);
-    EXPECT_FALSE(vb::hooks::Ended());
-    EXPECT_TRUE(w.RunStarted());
-    EXPECT_EQ(w.PlayMode, vb::False);
-    EXPECT_EQ(w.AutoSolving, vb::False);
-    EXPECT_EQ(w.HistoryTop, 0);
-    EXPECT_TRUE(w.aTimers(frmSaver::MoveTimer).Enabled());
+        typist.stop();
+        ASSERT_TRUE(typedWhileDrawing);
+        EXPECT_EQ(vb::hooks::Ended(), r.ends);
+        if (r.ends) {
+            EXPECT_FALSE(w.RunStarted()) << "the run ends before the pipes are done";
+            continue;
+        }
+        EXPECT_TRUE(w.RunStarted());
+        EXPECT_EQ(w.PlayMode != 0, r.play);
+        EXPECT_EQ(w.AutoSolving != 0, r.solving);
+        EXPECT_EQ(w.BlankCell, r.blank);
+        EXPECT_EQ(w.HistoryTop, r.top);
+        EXPECT_EQ(w.aTimers(frmSaver::MoveTimer).Enabled() != 0, !r.play);
+    }
 }
 
 // A later resize keeps the board and what the window shows of it.

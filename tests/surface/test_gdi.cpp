@@ -144,3 +144,32 @@ TEST_F(Gdi, DesktopPictureComesFromTheHookTheFileOrIsBlack) {
     EXPECT_EQ(QSize(black.Width(), black.Height()), ScreenSizePixels());
     EXPECT_EQ(black.Pixel(5, 5), vbBlack);
 }
+
+// A saver window takes the desktop snapshot before it is maximised: the
+// backing image holds the size reserved for it whatever the area, and what
+// the window shows, grown to the full area, shows the snapshot there.
+TEST(GdiReserved, ASnapshotLandsInTheReservedSizeAndShowsWhenTheAreaGrows) {
+    Surface desk, s;
+    surface_test::pixels(desk, 640, 480, 0x00FF00);
+    desk.Line(600, 400, 620, 400, 0x0000FF);
+    surface_test::pixels(s, 32, 24, 0);
+    s.ReserveSizePixels(640, 480);
+    EXPECT_EQ(persistent(s).size(), QSize(640, 480));
+    EXPECT_EQ(shown(s).size(), QSize(32, 24));
+    s.AutoRedraw(True);
+    EXPECT_EQ(BitBlt(vb::detail::RegisterDC(s), 0, 0, 640, 480, vb::detail::RegisterDC(desk), 0, 0, SRCCOPY), 1);
+    s.AutoRedraw(False);
+    EXPECT_EQ(at(shown(s), 31, 23), 0x00FF00);
+    s.SetClientSizePixels(16, 16);  // a smaller area cuts nothing reserved
+    EXPECT_EQ(persistent(s).size(), QSize(640, 480));
+    s.PSet(5, 5, 0xFF0000);
+    s.SetClientSizePixels(800, 500);
+    EXPECT_EQ(persistent(s).size(), QSize(800, 500));
+    EXPECT_EQ(shown(s).size(), QSize(800, 500));
+    EXPECT_EQ(s.Point(5, 5), 0xFF0000);      // what the window showed stays
+    EXPECT_EQ(s.Point(610, 400), 0x0000FF);  // the snapshot shows where it grew
+    EXPECT_EQ(s.Point(630, 470), 0x00FF00);
+    EXPECT_EQ(s.Point(700, 490), 0);         // beyond it the background
+    s.Cls();
+    EXPECT_EQ(s.Point(5, 5), 0x00FF00);
+}

@@ -1,6 +1,5 @@
 #include "platform/drawing/Colors.h"
 #include "platform/drawing/detail/DirtyArea.h"
-#include "platform/drawing/detail/ScreenSize.h"
 #include "platform/display/detail/SharedImage.h"
 #include "surface_test_util.h"
 
@@ -13,23 +12,48 @@ namespace {
 constexpr Long W = 0xFFFFFF, R = 0x0000FF, B = 0xFF0000, G = 0x00FF00;
 }
 
-TEST(SurfaceImages, AreScreenSizedFromTheStartAndGrowKeepingTheirContent) {
+// The images are as large as the area they show, whatever the screen: grown
+// with it (the old pixels kept, the new part in the background colour) and
+// cut with it; drawing stops at their edge wherever that lies.
+TEST(SurfaceImages, AreAsLargeAsTheirAreaAndFollowIt) {
     Surface s;
-    EXPECT_EQ(persistent(s).size(), ScreenSizePixels());
-    EXPECT_EQ(shown(s).size(), ScreenSizePixels());
-    EXPECT_EQ(persistent(s).format(), QImage::Format_RGB32);
+    EXPECT_TRUE(persistent(s).isNull());
+    EXPECT_TRUE(shown(s).isNull());
+    s.Cls();  // nothing to clear yet
     s.ScaleMode(vbPixels);
     s.SetClientSizePixels(10, 10);
-    EXPECT_EQ(persistent(s).size(), ScreenSizePixels());  // never below the screen
+    EXPECT_EQ(persistent(s).size(), QSize(10, 10));
+    EXPECT_EQ(shown(s).size(), QSize(10, 10));
+    EXPECT_EQ(persistent(s).format(), QImage::Format_RGB32);
     s.BackColor(G);
     s.PSet(5, 5, R);
+    s.Line(0, 9, 1000, 9, B);  // runs off the area
+    EXPECT_EQ(s.Point(9, 9), B);
+
     s.SetClientSizePixels(100, 70);
     EXPECT_EQ(shown(s).size(), QSize(100, 70));
     EXPECT_EQ(persistent(s).size(), QSize(100, 70));
     EXPECT_EQ(s.Point(5, 5), R);
+    EXPECT_EQ(s.Point(9, 9), B);
+    EXPECT_EQ(s.Point(10, 9), G);  // drawn beyond the area then: clipped, not kept
     EXPECT_EQ(s.Point(90, 60), G);  // the new part in the background colour
+    // Drawing reaches the new edge and stops there.
+    s.Line(50, 65, 5000, 65, B);
+    EXPECT_EQ(s.Point(99, 65), B);
+    EXPECT_EQ(s.Point(100, 65), -1);
+    s.AutoRedraw(True);
+    s.Line(0, 69, 5000, 69, R);
+    s.AutoRedraw(False);
+    EXPECT_EQ(at(shown(s), 99, 69), R);
+    EXPECT_EQ(at(persistent(s), 99, 69), R);
+    EXPECT_EQ(persistent(s).size(), QSize(100, 70));
+
     s.SetClientSizePixels(20, 20);
-    EXPECT_EQ(shown(s).size(), QSize(100, 70));
+    EXPECT_EQ(shown(s).size(), QSize(20, 20));
+    EXPECT_EQ(persistent(s).size(), QSize(20, 20));
+    EXPECT_EQ(s.Point(5, 5), R);
+    s.Cls();
+    EXPECT_EQ(at(shown(s), 19, 19), G);
 }
 
 TEST(SurfaceImages, AutoRedrawChoosesWhereDrawingLandsAndClsBringsTheBackingImageBack) {
@@ -186,12 +210,26 @@ TEST(Dirty, EveryDrawingCallReportsItsVisibleRect) {
 // What a window shows lives in memory the display can map, told apart from
 // any later image even at the same address, so the display never reads an
 // image that is gone.
-TEST(SurfaceImages, ShownImageIsSharedAndEachSharedImageHasItsOwnSerial) {
+TEST(SurfaceImages, ShownImageIsSharedOnceOnTheScreenAndEachSharedImageHasItsOwnSerial) {
     Surface s;
+    s.ScaleMode(vbPixels);
+    s.SetClientSizePixels(30, 20);
+    s.BackColor(G);
+    s.PSet(3, 4, R);
+    // Not on the screen: ordinary memory.
+    EXPECT_EQ(vb::detail::SharedImageSerial(shown(s)), 0u);
+    vb::detail::ShowOnScreen(s);
     EXPECT_GE(vb::detail::SharedImageFile(shown(s)), 0);
     EXPECT_NE(vb::detail::SharedImageSerial(shown(s)), 0u);
     EXPECT_EQ(vb::detail::SharedImageSerial(persistent(s)), 0u);
     EXPECT_EQ(vb::detail::SharedImageFile(QImage(4, 4, QImage::Format_RGB32)), -1);
+    EXPECT_EQ(s.Point(3, 4), R);  // what it showed moved along
+    EXPECT_EQ(s.Point(29, 19), G);
+    s.SetClientSizePixels(60, 40);  // and it stays shared as it grows
+    EXPECT_NE(vb::detail::SharedImageSerial(shown(s)), 0u);
+    EXPECT_EQ(shown(s).bytesPerLine(), 60 * 4);
+    EXPECT_EQ(s.Point(3, 4), R);
+    EXPECT_EQ(s.Point(59, 39), G);
 
     unsigned long long before = 0;
     const uchar* at = nullptr;

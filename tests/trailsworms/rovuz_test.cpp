@@ -57,50 +57,108 @@ protected:
 
 }  // namespace
 
-// On 800 x 600 with cells of 6: 134 x 101 cells, centre (67, 50.5); each
-// worm starts one cell behind the centre and its first move reaches it.
+// The grid covers the window and part of one more cell each way, divided in
+// single precision and rounded: on 800 x 600 with cells of 6, 134 x 101
+// cells, centre (67, 50.5); on 1024 x 768, 1024 / 6 + 1 = 171.67 rounds to
+// 172 and 768 / 6 + 1 to 129, centre (86, 64.5). Each worm starts one cell
+// behind the centre and its first move reaches it, but where a half goes
+// to the even neighbour.
 TEST_F(Worms, GridAndStartCells) {
-    struct Row {
+    struct Start {
         int d;
         const char* heading;
         vb::Integer startX, startY, firstX, firstY;
     };
-    const Row rows[] = {{1, "N", 67, 52, 67, 51}, {2, "S", 67, 50, 67, 51}, {3, "E", 66, 50, 67, 50}, {4, "W", 68, 50, 67, 50}};
-    std::vector<double> draws(11, 0.0);  // no drawing mode enabled: the pick's eleven draws
-    for (const Row& r : rows) {
-        auto s = StartDraws(r.d, r.d + 10);
-        draws.insert(draws.end(), s.begin(), s.end());
+    struct Window {
+        int w, h;
+        vb::Integer gridW, gridH;
+        Start starts[4];
+    };
+    const Window windows[] = {
+        {800, 600, 134, 101, {{1, "N", 67, 52, 67, 51}, {2, "S", 67, 50, 67, 51}, {3, "E", 66, 50, 67, 50},
+                              {4, "W", 68, 50, 67, 50}}},
+        {1024, 768, 172, 129, {{1, "N", 86, 66, 86, 65}, {2, "S", 86, 64, 86, 65}, {3, "E", 85, 64, 86, 64},
+                               {4, "W", 87, 64, 86, 64}}},
+    };
+    for (const Window& win : windows) {
+        SCOPED_TRACE(testing::Message() << win.w << " x " << win.h);
+        Size(win.w, win.h);
+        std::vector<double> draws(11, 0.0);  // no drawing mode enabled: the pick's eleven draws
+        for (const Start& r : win.starts) {
+            auto s = StartDraws(r.d, r.d + 10);
+            draws.insert(draws.end(), s.begin(), s.end());
+        }
+        for (size_t i = 0; i < 4; ++i) draws.push_back(kNoTurn);
+        tw::NumberOfWorms = 4;
+        vb::hooks::ScriptRandom(draws);
+        worms_.InitWormVars();
+        EXPECT_EQ(worms_.GridWidth, win.gridW);
+        EXPECT_EQ(worms_.GridHeight, win.gridH);
+        EXPECT_EQ(worms_.TurnChance, 4);
+        EXPECT_EQ(surface_.DrawMode(), vb::vbCopyPen);
+        for (vb::Integer w = 0; w < 4; ++w) {
+            const Start& r = win.starts[w];
+            SCOPED_TRACE(r.heading);
+            RovuzWorms::Worm& worm = worms_.WormAt(w);
+            EXPECT_EQ(worm.Heading, r.heading);
+            EXPECT_EQ(worm.Color, r.d + 10);
+            EXPECT_EQ(worm.Head, 0);
+            EXPECT_EQ(RovuzWorms::CellAt(worm, 0).x, r.startX);
+            EXPECT_EQ(RovuzWorms::CellAt(worm, 0).y, r.startY);
+        }
+        const Start& east = win.starts[2];
+        const int ex = 6 * east.firstX, ey = 6 * east.firstY;
+        EXPECT_EQ(surface_.Point(ex + 1, ey + 1), vb::vbBlack) << "nothing is drawn at the start";
+        worms_.Rovuz();
+        vb::hooks::ClearRandomScript();
+        for (vb::Integer w = 0; w < 4; ++w) {
+            const Start& r = win.starts[w];
+            EXPECT_EQ(Head(w).x, r.firstX) << r.heading;
+            EXPECT_EQ(Head(w).y, r.firstY) << r.heading;
+        }
+        // The last worm, drawn on the east worm's first cell, covers its 6 x 6 pixels.
+        EXPECT_EQ(surface_.Point(ex, ey), vb::QBColor(14));
+        EXPECT_EQ(surface_.Point(ex + 5, ey + 5), vb::QBColor(14));
+        EXPECT_EQ(surface_.Point(ex + 6, ey + 5), vb::vbBlack);
+        const Start& north = win.starts[0];
+        EXPECT_EQ(surface_.Point(6 * north.firstX, 6 * north.firstY + 1), vb::QBColor(12))
+            << "the north worm's first cell: the later south worm over it";
     }
-    for (size_t i = 0; i < 4; ++i) draws.push_back(kNoTurn);
-    tw::NumberOfWorms = 4;
-    vb::hooks::ScriptRandom(draws);
+}
+
+// Every tail goes before any worm moves: a worm whose head steps onto the
+// cell another worm's tail is leaving keeps it.
+TEST_F(Worms, AllTailsGoBeforeAnyWormMoves) {
+    tw::NumberOfWorms = 2;
+    tw::WormLength = 1;
+    vb::hooks::ScriptRandom(std::vector<double>(11, 0.0));
     worms_.InitWormVars();
-    EXPECT_EQ(worms_.GridWidth, 134);
-    EXPECT_EQ(worms_.GridHeight, 101);
-    EXPECT_EQ(worms_.TurnChance, 4);
-    EXPECT_EQ(surface_.DrawMode(), vb::vbCopyPen);
-    for (vb::Integer w = 0; w < 4; ++w) {
-        const Row& r = rows[w];
-        SCOPED_TRACE(r.heading);
-        RovuzWorms::Worm& worm = worms_.WormAt(w);
-        EXPECT_EQ(worm.Heading, r.heading);
-        EXPECT_EQ(worm.Color, r.d + 10);
-        EXPECT_EQ(worm.Head, 0);
-        EXPECT_EQ(RovuzWorms::CellAt(worm, 0).x, r.startX);
-        EXPECT_EQ(RovuzWorms::CellAt(worm, 0).y, r.startY);
-    }
-    EXPECT_EQ(surface_.Point(403, 303), vb::vbBlack) << "nothing is drawn at the start";
-    worms_.Rovuz();
-    for (vb::Integer w = 0; w < 4; ++w) {
-        const Row& r = rows[w];
-        EXPECT_EQ(Head(w).x, r.firstX) << r.heading;
-        EXPECT_EQ(Head(w).y, r.firstY) << r.heading;
-    }
-    // The last worm drawn on cell (67, 50) covers pixels 402..407 x 300..305.
-    EXPECT_EQ(surface_.Point(402, 300), vb::QBColor(14));
-    EXPECT_EQ(surface_.Point(407, 305), vb::QBColor(14));
-    EXPECT_EQ(surface_.Point(408, 305), vb::vbBlack);
-    EXPECT_EQ(surface_.Point(402, 306), vb::QBColor(12)) << "cell (67, 51): the later worm over the earlier";
+    vb::hooks::ClearRandomScript();
+    // Worm 0 heads east from (10, 10), worm 1 west from (13, 10): their
+    // first cells are (11, 10) and (12, 10), then they swap cells.
+    RovuzWorms::Worm& east = worms_.WormAt(0);
+    RovuzWorms::Worm& west = worms_.WormAt(1);
+    RovuzWorms::SetHeading(east, "E");
+    RovuzWorms::SetHeading(west, "W");
+    east.Color = 10;
+    west.Color = 12;
+    RovuzWorms::CellAt(east, 0) = {10, 10};
+    RovuzWorms::CellAt(west, 0) = {13, 10};
+    const auto step = [&] {
+        vb::hooks::ScriptRandom({kNoTurn, kNoTurn});
+        worms_.Rovuz();
+        vb::hooks::ClearRandomScript();
+    };
+    step();
+    EXPECT_EQ(surface_.Point(66, 60), vb::QBColor(10));
+    EXPECT_EQ(surface_.Point(72, 60), vb::QBColor(12));
+    step();
+    EXPECT_EQ(Head(0).x, 12);
+    EXPECT_EQ(Head(1).x, 11);
+    EXPECT_EQ(surface_.Point(72, 60), vb::QBColor(10)) << "the east worm's head, where the west worm's tail was";
+    EXPECT_EQ(surface_.Point(77, 65), vb::QBColor(10));
+    EXPECT_EQ(surface_.Point(66, 60), vb::QBColor(12)) << "the west worm's head, where the east worm's tail was";
+    EXPECT_EQ(surface_.Point(71, 65), vb::QBColor(12));
 }
 
 // A turn is tried on one step in four; the drawn heading is taken unless it

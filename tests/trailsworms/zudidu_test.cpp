@@ -181,6 +181,31 @@ TEST_F(Trail, InitTrailVars) {
     EXPECT_TRUE(Lit(surface_).empty()) << "the first box is never drawn";
 }
 
+// Each shape's setting puts its own letter at its own position of the list,
+// and nothing anywhere else.
+TEST_F(Trail, EachShapeFlagEnablesItsLetterAtItsPosition) {
+    struct Row {
+        vb::Boolean* flag;
+        size_t position;
+        const char* letter;
+    };
+    const Row rows[] = {{&tw::RightAngles, 0, "A"}, {&tw::X, 1, "X"},         {&tw::Diamond, 2, "D"},
+                        {&tw::Triangle, 3, "T"},    {&tw::FlyingV, 4, "V"},   {&tw::CheckMark, 5, "C"},
+                        {&tw::WM, 6, "W"},          {&tw::Rectangle, 7, "R"}, {&tw::Ellipse, 8, "E"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.letter);
+        tw::CheckMark = tw::Diamond = tw::Ellipse = tw::FlyingV = tw::Rectangle = tw::RightAngles = tw::Triangle =
+            tw::WM = tw::X = vb::False;
+        *r.flag = vb::True;
+        ZudiduTrail fresh{surface_};
+        fresh.InitTrailVars();
+        std::array<std::string, 9> expected{};
+        expected[r.position] = r.letter;
+        EXPECT_EQ(fresh.ShapeList, expected);
+        EXPECT_EQ(fresh.CurrentShape, r.letter);
+    }
+}
+
 // A step that would take an edge out of the window turns its step round,
 // with a fresh size of 2 to 10, before the box moves.
 TEST_F(Trail, BounceBeforeTheMove) {
@@ -225,32 +250,53 @@ TEST_F(Trail, EdgesStayInsideTheWindow) {
 }
 
 // Until the ring wraps the trail grows; the wrap erases the never-drawn
-// first slot; after it every step draws over the oldest shape in black.
+// first slot; after it every step draws over the oldest shape in black, the
+// shape it was drawn as, even on the step that picks a new shape.
 TEST_F(Trail, FullTrailErasesItsOldestShape) {
-    tw::TrailLength = 4;
-    vb::hooks::SeedRandom(5);
-    trail_.InitTrailVars();
-    ZudiduTrail::Box firstDrawn;
-    for (int step = 1; step <= 4; ++step) {
-        trail_.Zudidu();
-        if (step == 1) firstDrawn = trail_.Slot(2);
-        EXPECT_EQ(trail_.CurrentSlot, step < 4 ? step + 1 : 1) << step;
-        EXPECT_EQ(trail_.FullLength, step < 4 ? vb::False : vb::True) << step;
-    }
-    const ZudiduTrail::Box& carried = trail_.Slot(0);
-    EXPECT_EQ(carried.X1, trail_.Slot(4).X1) << "the newest box's edges are carried over for the wrap";
+    struct Row {
+        const char* what;
+        bool newShape;  // a rectangle trail, and an X is picked on the erasing step
+    };
+    const Row rows[] = {{"the same shape", false}, {"a new shape picked on the erasing step", true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        surface_.BackColor(vb::vbBlack);
+        tw::TrailLength = 4;
+        tw::CheckMark = tw::Diamond = tw::Ellipse = tw::FlyingV = tw::RightAngles = tw::Triangle = tw::WM = tw::X =
+            r.newShape ? vb::False : vb::True;
+        vb::hooks::SeedRandom(5);
+        trail_.ShapeList = {};
+        trail_.InitTrailVars();
+        ZudiduTrail::Box firstDrawn;
+        for (int step = 1; step <= 4; ++step) {
+            trail_.Zudidu();
+            if (step == 1) firstDrawn = trail_.Slot(2);
+            EXPECT_EQ(trail_.CurrentSlot, step < 4 ? step + 1 : 1) << step;
+            EXPECT_EQ(trail_.FullLength, step < 4 ? vb::False : vb::True) << step;
+        }
+        const ZudiduTrail::Box& carried = trail_.Slot(0);
+        EXPECT_EQ(carried.X1, trail_.Slot(4).X1) << "the newest box's edges are carried over for the wrap";
+        if (r.newShape) {
+            ASSERT_EQ(firstDrawn.Letter, "R");
+            trail_.ShapeList = {"", "X", "", "", "", "", "", "", ""};
+            trail_.ShapeChangeDue = vb::True;
+        }
 
-    const auto oldPixels = ShapePixels(firstDrawn);
-    trail_.Zudidu();  // step 5 erases the shape of step 1
-    const auto newPixels = ShapePixels(trail_.Slot(2));
-    int erased = 0;
-    for (auto p : oldPixels) {
-        if (newPixels.count(p)) continue;
-        EXPECT_EQ(surface_.Point(p.first, p.second), vb::vbBlack) << p.first << "," << p.second;
-        ++erased;
+        const auto oldPixels = ShapePixels(firstDrawn);
+        trail_.Zudidu();  // step 5 erases the shape of step 1
+        if (r.newShape) {
+            ASSERT_EQ(trail_.Slot(2).Letter, "X");
+        }
+        const auto newPixels = ShapePixels(trail_.Slot(2));
+        int erased = 0;
+        for (auto p : oldPixels) {
+            if (newPixels.count(p)) continue;
+            EXPECT_EQ(surface_.Point(p.first, p.second), vb::vbBlack) << p.first << "," << p.second;
+            ++erased;
+        }
+        EXPECT_GT(erased, 0);
+        for (auto p : newPixels) EXPECT_EQ(surface_.Point(p.first, p.second), trail_.TrailColor);
     }
-    EXPECT_GT(erased, 0);
-    for (auto p : newPixels) EXPECT_EQ(surface_.Point(p.first, p.second), trail_.TrailColor);
 }
 
 // A trail of one: the shape moves, and the screen holds exactly that shape.

@@ -48,3 +48,23 @@ TEST(SystemParametersInfo, HoldsTheSaverStateAndRecordsEveryCall) {
     hooks::ResetSpi();
     EXPECT_TRUE(hooks::SpiCalls().empty());
 }
+
+TEST(SystemParametersInfo, TellsTheListenerWhenTheSaverGoesOffAndOnAgain) {
+    hooks::ResetSpi();
+    std::vector<bool> seen;
+    hooks::OnScreenSaveActiveChange([&](bool on) { seen.push_back(on); });
+
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);   // already off: nothing new
+    SystemParametersInfoA(16, 0, nullptr, 0);                        // another action: nothing
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 1, nullptr, 0);   // any nonzero value is on
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, -1, nullptr, 0);  // still on
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
+    hooks::ResetSpi();  // back on, as a process that ends gives it back
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+
+    hooks::OnScreenSaveActiveChange({});
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 0, nullptr, 0);
+    EXPECT_EQ(seen.size(), 4u);
+    hooks::ResetSpi();
+}

@@ -11,5 +11,7 @@ String FromQString(const QString& q);
 // Whether the code page has a byte for the character (the five bytes it
 // leaves undefined count as absent).
 bool InCodePage(QChar c);
+// Whether the code page has a byte for every character of the text.
+bool InCodePage(const QString& s);
 
 }  // namespace vb

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace vb::detail {
 
-// The toolkit's X connection, when it runs on X and SAVERS_NO_DIRECT_PUT
-// does not ask for the toolkit's own paths.
+// The toolkit's X connection, when it runs on X.
+xcb_connection_t* XConnection();
+// The same, unless SAVERS_NO_DIRECT_PUT asks for the toolkit's own paths.
 xcb_connection_t* DirectConnection();
 
 // Depth 24 images at 32 bits a pixel, least significant byte first.

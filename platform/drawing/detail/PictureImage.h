@@ -1,5 +1,6 @@
 #pragma once
-// A picture's pixels are a QImage in RGB32 inside the layer.
+// A picture's pixels are a QImage inside the layer: RGB32, or premultiplied
+// ARGB32 for a picture with see-through parts (an icon).
 #include <QImage>
 
 #include "platform/drawing/Picture.h"
@@ -14,7 +15,8 @@ struct PictureData {
 
 inline QImage& ImageOf(Picture& p) { return PictureData::Of(p); }
 inline const QImage& ImageOf(const Picture& p) { return PictureData::Of(p); }
-// Any format is turned into RGB32.
+// Any format is turned into RGB32, or premultiplied ARGB32 when some pixel
+// is not fully opaque.
 Picture PictureOf(const QImage& image);
 
 }  // namespace vb::detail

@@ -15,7 +15,12 @@ struct SurfaceImages {
     QImage persistent;  // what AutoRedraw keeps and Cls brings back
     QImage shown;       // what the window shows
     DirtyArea dirty;    // changed since the window last took it
+    bool onScreen = false;  // shown lives where the display can read it
 };
+
+// The surface belongs to a window on the screen: from now on what it shows
+// lives in memory the display can read.
+void ShowOnScreen(Surface& s);
 
 // The image a device context of the surface draws on: the backing image
 // with AutoRedraw on, else what the window shows.

@@ -65,6 +65,13 @@ private:
     static std::vector<FormWidget*>& pending();  // frame timer running
     void frameDue();
     void showChanges(bool now);
+    void watchWindow();
+    // On the screen, with every expose so far answered straight from the
+    // surface: the toolkit has painted nothing of the window yet.
+    bool selfPainted() const;
+    // Nothing but the surface shows in the window (no menu, no control).
+    bool surfaceIsAll() const;
+    bool exposeDirectly();
 
     Form& form_;
     detail::DirectPut direct_;  // before client_, which paints through it

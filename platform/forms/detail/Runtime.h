@@ -84,6 +84,14 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// Modal windows are dialogs to the window manager, tied to the window that
+// opened them: the innermost form whose handler is running (the one that
+// asked for the dialog), else the active window; null when there is none.
+QWidget* DialogOwner(const QWidget* dialog);
+// Ties a top-level widget to its owner's window (null: to none), so that a
+// window manager keeps it above the owner and treats the two as one.
+void MakeTransientFor(QWidget* dialog, QWidget* owner);
+
 // The main loop (RunEventLoop) ends when the last form unloads.
 void FormUnloaded();
 void SetMainLoopQuit(std::function<void()> quit);

@@ -22,6 +22,10 @@ static bool SelfEnding() { return vb::Contains(vb::LCase(vb::Command()), "selfen
 // test can see what a move did without guessing from timing.
 static bool TracingMoves() { return vb::Contains(vb::LCase(vb::Command()), "tracemoves"); }
 
+// With "passwordgroup" the dialog shows its password group, hidden in the
+// real programs, so that a real-display test reaches Set Password by keys.
+static bool ShowingPasswordGroup() { return vb::Contains(vb::LCase(vb::Command()), "passwordgroup"); }
+
 frmSaver::frmSaver() {
     aTimers.Add(0);
     aTimers.Add(1);
@@ -97,6 +101,10 @@ void frmSetup::Form_Load() {
         saver::PasswordProtected = vb::False;
         aChkBoxes(1).Value(saver::PasswordProtected ? 1 : 0);
         aCmdButtons(2).Enabled(saver::PasswordProtected);
+        if (ShowingPasswordGroup()) {
+            aFrames(2).Visible(vb::True);
+            aCmdButtons(2).Enabled(vb::True);
+        }
         Height(OuterHeight);
         Width(OuterWidth);
         SetAboutCaption();
