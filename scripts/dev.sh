@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxcb1-dev libxcb-shm0-dev libxcb-screensaver0-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick openbox)
+          libbenchmark-dev libxcb1-dev libxcb-shm0-dev libxcb-screensaver0-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick openbox strace)
 
 install_missing() {
   local missing=()

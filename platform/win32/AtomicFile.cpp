@@ -67,28 +67,44 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
     return true;
 }
 
-// The rename itself is only durable once the directory entry is on disk;
-// failing here loses nothing already visible, so it is best effort.
-void syncDirectory(const std::string& dir) {
-    Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (d.get() >= 0) ::fsync(d.get());
-}
 }  // namespace
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes) {
+FileIdentity IdentityOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),  static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
+            static_cast<std::int64_t>(st.st_ctim.tv_nsec), static_cast<std::uint32_t>(st.st_mode)};
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity) {
     bytes.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (identity) identity->reset();
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that never
+    // comes; the type check can only follow the open.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadStatus::Failed;
-    std::vector<char> chunk(8192);
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return ReadStatus::Failed;
+    bytes.reserve(static_cast<size_t>(before.st_size));
+    std::vector<char> chunk(65536);
     for (;;) {
         ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ReadStatus::Failed;
-        if (n == 0) return ReadStatus::Ok;
+        if (n == 0) break;
         bytes.append(chunk.data(), static_cast<size_t>(n));
     }
+    struct stat after {};
+    if (identity && ::fstat(fd.get(), &after) == 0 && IdentityOf(after) == IdentityOf(before) &&
+        static_cast<size_t>(after.st_size) == bytes.size())
+        *identity = IdentityOf(after);
+    return ReadStatus::Ok;
+}
+
+bool MayReplace(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::optional<std::string> FollowLinks(const std::string& path) {
@@ -107,27 +123,33 @@ std::optional<std::string> FollowLinks(const std::string& path) {
     return std::nullopt;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::optional<FileIdentity>* written) {
+    if (written) written->reset();
     const std::string dir = directoryOf(path);
     std::string tmpl = dir + "/" + temporaryPrefix(nameOf(path)) + std::string(kTemporarySuffix, 'X');
-    Fd fd(::mkstemp(tmpl.data()));
+    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
     const std::string tmp = tmpl;
 
-    // Held while the temporary is being written, so that RemoveStaleTemporaries
-    // in another process can tell it from one whose writer died. (Between the
-    // close and the rename only the writers' common lock protects it.)
+    // Held until the temporary has its final name, so that
+    // RemoveStaleTemporaries in another process can tell it from one whose
+    // writer died.
     bool ok = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
     struct stat old {};
     if (ok && ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    // The data is on the disk before the name points at it: after a crash
+    // the file is the old one or the new one, never an empty or a part one.
     ok = ok && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp.c_str());
         return false;
     }
-    syncDirectory(dir);
+    // The rename moves the change time, so the new file's identity is taken
+    // after it. The directory is not synced: that would only make the
+    // rename durable sooner, at the cost of a second sync per key written.
+    struct stat st {};
+    if (written && ::fstat(fd.get(), &st) == 0) *written = IdentityOf(st);
     return true;
 }
 

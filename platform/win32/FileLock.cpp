@@ -21,15 +21,23 @@ FileLock::FileLock(const std::string& path) {
     // would not exclude each other and closing any descriptor of the file
     // would drop the lock.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A link planted in the lock file's place would have us create, or
+        // lock, whatever it names; a FIFO would block the open. Only a
+        // regular file of this name is the lock.
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0) return;
+        struct stat held {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return;
+        }
         int rc;
         do rc = ::flock(fd, LOCK_EX);
         while (rc != 0 && errno == EINTR);
         // Someone may have removed or replaced the lock file while we
         // waited; a lock on the old one excludes nobody, so start again.
-        struct stat held {}, named {};
-        if (rc == 0 && ::fstat(fd, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        struct stat named {};
+        if (rc == 0 && ::lstat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino) {
             fd_ = fd;
             return;

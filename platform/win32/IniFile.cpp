@@ -4,7 +4,7 @@
 
 #include "platform/win32/detail/AtomicFile.h"
 #include "platform/win32/detail/FileLock.h"
-#include "platform/win32/detail/IniDocument.h"
+#include "platform/win32/detail/IniCache.h"
 #include "platform/win32/Win32.h"
 #include "platform/win32/detail/WindowsDirectory.h"
 
@@ -15,13 +15,15 @@ Long GetPrivateProfileStringA(const String& Section, const String& Key, const St
     try {
         Buffer.clear();
         if (Size <= 0) return 0;
-        std::string bytes;
         String value = Default;
-        // A file that cannot be read (a directory in its place, no access)
-        // gives the defaults as a missing one does: an empty text in their
-        // place would run a saver with nonsense settings.
-        if (detail::ReadWholeFile(IniPath(FileName), bytes) == detail::ReadStatus::Ok)
-            if (auto found = detail::IniDocument(bytes).Find(Section, Key)) value = *found;
+        // A file that cannot be read (a directory or a FIFO in its place, no
+        // access) gives the defaults as a missing one does: an empty text in
+        // their place would run a saver with nonsense settings.
+        auto& cache = detail::IniCache::Instance();
+        std::lock_guard guard(cache.Mutex());
+        detail::IniDocument* doc = nullptr;
+        if (cache.Current(IniPath(FileName), doc) == detail::ReadStatus::Ok)
+            if (auto found = doc->Find(Section, Key)) value = *found;
         Buffer = value.substr(0, std::min<size_t>(value.size(), static_cast<size_t>(Size) - 1));
         return static_cast<Long>(Buffer.size());
     } catch (...) {
@@ -43,12 +45,29 @@ Long WritePrivateProfileStringA(const String& Section, const String& Key, const 
         detail::FileLock lock(*path);
         if (!lock.Held()) return 0;
         detail::RemoveStaleTemporaries(*path);
-        std::string bytes;
-        if (detail::ReadWholeFile(*path, bytes) == detail::ReadStatus::Failed) return 0;
-        detail::IniDocument doc(bytes);
-        const bool changed = Value ? doc.Set(Section, Key, *Value) : doc.Remove(Section, Key);
-        if (!changed) return 1;
-        return detail::ReplaceFileAtomically(*path, doc.Bytes()) ? 1 : 0;
+        auto& cache = detail::IniCache::Instance();
+        std::lock_guard guard(cache.Mutex());
+        detail::IniDocument* doc = nullptr;
+        if (cache.Current(*path, doc) == detail::ReadStatus::Failed) return 0;
+        // The rename would replace a file the user may not write, as long as
+        // the directory lets him; a read-only file stays as it is.
+        if (!detail::MayReplace(*path)) return 0;
+        // From here the cached document is changed ahead of the file: it
+        // keeps the change only once the file holds it.
+        try {
+            if (!(Value ? doc->Set(Section, Key, *Value) : doc->Remove(Section, Key))) return 1;
+            const std::string& bytes = doc->Bytes();
+            std::optional<detail::FileIdentity> written;
+            if (!detail::ReplaceFileAtomically(*path, bytes, &written)) {
+                cache.Forget();
+                return 0;
+            }
+            cache.Stored(bytes, written);
+            return 1;
+        } catch (...) {
+            cache.Forget();
+            return 0;
+        }
     } catch (...) {
         return 0;
     }

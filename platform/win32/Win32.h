@@ -28,8 +28,10 @@ Long SystemParametersInfoA(Long uAction, Long uParam, void* lpvParam, Long fuWin
 // Size - 1 characters, and returns how many it copied; Buffer holds exactly
 // the copied characters afterwards. Sections and keys match without regard
 // to case; blanks (spaces, tabs) around the value are dropped, the default
-// is taken as given. A file that cannot be read counts as missing. CR LF, LF
-// and a lone CR each end a line; a UTF-8 byte-order mark is skipped.
+// is taken as given. A file that cannot be read, or anything but a regular
+// file in its place (a directory, a FIFO), counts as missing. CR LF, LF
+// and a lone CR each end a line; a UTF-8 byte-order mark is skipped. The
+// file is parsed again only when it changed since the last call.
 Long GetPrivateProfileStringA(const String& Section, const String& Key, const String& Default, String& Buffer,
                               Long Size, const String& FileName);
 
@@ -39,7 +41,9 @@ Long GetPrivateProfileStringA(const String& Section, const String& Key, const St
 // New lines take the file's line end; a byte-order mark is kept. The file
 // (the target, when it is a symbolic link) is replaced atomically, under a
 // lock that writers in other processes wait for. Returns 0 on failure (unreadable or
-// unwritable file, a section, key or value holding CR or LF, an empty key, a
+// unwritable file, anything but a regular file in its place or in the lock
+// file's, a file whose mode lets nobody write it, a section, key or value
+// holding CR or LF, an empty key, a
 // key holding '=' or starting with ';' or '[', a section holding ']'),
 // nonzero on success; on failure the file is left as it was.
 Long WritePrivateProfileStringA(const String& Section, const String& Key, const std::optional<String>& Value,

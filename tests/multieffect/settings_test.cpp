@@ -1,6 +1,7 @@
 // The settings store of every effect name: what each reader makes of the
 // stored text, the version reset, and what the writer stores in which order.
 #include <filesystem>
+#include <functional>
 
 #include "Fixture.h"
 #include "Printing.h"
@@ -244,20 +245,39 @@ TEST_F(SettingsStore, WriterStoresAKnownPasswordScrambled) {
     EXPECT_EQ(saver::StoredPassword, "secret");
 }
 
-// Every refused write is reported and the writer goes on with the next key.
+// Every refused write is reported as the file-access error and the writer
+// goes on with the next key: a directory where the file should be, and a
+// file nobody may write (the rename would replace it, root's run too).
 TEST_F(SettingsStore, WriterReportsEachRefusedKeyAndGoesOn) {
-    std::filesystem::create_directory(ini());  // a directory cannot be written as the file
-    saver::PasswordEntryKnown = true;
-    saver::StoredPassword = "pw";
-    multieffect::frmSetup d;
-    static_cast<DialogSettings&>(d) = RowFor(Effect()).fields;
-    d.IniWrite();
-    const auto& calls = vb::hooks::MsgBoxCalls();
-    EXPECT_EQ(calls.size(), RowFor(Effect()).keys.size() + 3) << "own keys, PWProtected, shared entry, Version";
-    for (const auto& c : calls) {
-        EXPECT_NE(c.prompt.find("Procedure Name:  \tIniWrite\r\n\r\nAttempting to resume..."), std::string::npos)
-            << c.prompt;
-        EXPECT_NE(c.prompt.find("\tfrmSetup"), std::string::npos);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"directory", [&] { std::filesystem::create_directory(ini()); }},
+        {"read-only file", [&] {
+             Store({{"Kept", "1"}});
+             std::filesystem::permissions(ini(), std::filesystem::perms(0444));
+         }},
+    };
+    for (const auto& [what, make] : kinds) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(ini());
+        make();
+        const std::string before = std::filesystem::is_regular_file(ini()) ? ReadBytes(ini()) : "";
+        vb::hooks::MsgBoxCalls().clear();
+        saver::PasswordEntryKnown = true;
+        saver::StoredPassword = "pw";
+        multieffect::frmSetup d;
+        static_cast<DialogSettings&>(d) = RowFor(Effect()).fields;
+        d.IniWrite();
+        const auto& calls = vb::hooks::MsgBoxCalls();
+        EXPECT_EQ(calls.size(), RowFor(Effect()).keys.size() + 3) << "own keys, PWProtected, shared entry, Version";
+        for (const auto& c : calls) {
+            EXPECT_EQ(c.prompt.rfind("\"Path/File access error\"", 0), 0u) << c.prompt;
+            EXPECT_NE(c.prompt.find("Procedure Name:  \tIniWrite\r\n\r\nAttempting to resume..."), std::string::npos)
+                << c.prompt;
+            EXPECT_NE(c.prompt.find("\tfrmSetup"), std::string::npos);
+        }
+        EXPECT_EQ(saver::StoredPassword, "pw");
+        if (!before.empty()) {
+            EXPECT_EQ(ReadBytes(ini()), before);
+        }
     }
-    EXPECT_EQ(saver::StoredPassword, "pw");
 }

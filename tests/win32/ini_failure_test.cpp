@@ -51,6 +51,9 @@ TEST_F(TempWindir, FailedWriteLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(ReadBytes(ini()), before);
     EXPECT_EQ(names(dir_), kFileAndLock);  // no temporary left behind
+    String buffer;
+    GetPrivateProfileStringA("S", "K", "dflt", buffer, 100, "control.ini");
+    EXPECT_EQ(buffer, "old");  // what the write could not store is not read back either
 }
 
 TEST_F(TempWindir, ReplacementKeepsTheFileMode) {

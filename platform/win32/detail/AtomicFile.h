@@ -1,16 +1,43 @@
 #pragma once
 // Whole-file reading and crash-safe replacement for the settings file.
+#include <cstdint>
 #include <optional>
 #include <string>
+
+struct stat;
 
 namespace vb::detail {
 
 enum class ReadStatus { Ok, Missing, Failed };
 
+// What tells one state of a file from another without reading it: a
+// replacement changes the inode, an edit in place the size or the times.
+// The change time is the one a program cannot set back (a copy that keeps
+// times, or an inode number used again, can match all the rest); the
+// kernel stamps it with a coarse clock, so it tells apart only edits that
+// are one of that clock's ticks apart.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    std::uint32_t mode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const struct stat& st);
+
 // Reads the whole file into `bytes`. A path that does not exist (or whose
-// directory does not) is Missing; anything else that stops the read,
-// a directory in its place included, is Failed.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+// directory does not) is Missing; anything else that stops the read is
+// Failed, and so is anything but a regular file in its place (a directory,
+// a FIFO, a device), which is opened without blocking and never read.
+// `identity`, when given, is set to the file's identity when it did not
+// change while it was read, else to nullopt.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                         std::optional<FileIdentity>* identity = nullptr);
+
+// Whether this process may replace the regular file at `path` (true when
+// there is none): its mode must grant a write to someone, and the caller
+// must be allowed to write it. The first rule holds for root too, whom the
+// second never stops: a file that nobody may write is read-only.
+bool MayReplace(const std::string& path);
 
 // The file that `path` finally names once every symbolic link in its last
 // component is followed (relative links from the link's own directory); the
@@ -21,8 +48,11 @@ std::optional<std::string> FollowLinks(const std::string& path);
 // renames it over `path`, so that readers see either the old or the new
 // file, never a part. An existing file's permission bits are kept. `path`
 // must name the file itself, not a link to it (see FollowLinks).
-// Returns false (and leaves `path` untouched) on any failure.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+// Returns false (and leaves `path` untouched) on any failure; on success
+// `written`, when given, is the identity of the new file (nullopt when it
+// could not be taken).
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           std::optional<FileIdentity>* written = nullptr);
 
 // Removes the temporaries that ReplaceFileAtomically left beside `path` when
 // its process died before the rename. A temporary that a live writer still

@@ -10,7 +10,8 @@ namespace vb::detail {
 class FileLock {
 public:
     // Waits until this process holds the lock for `path`; Held() tells
-    // whether that worked (it fails when the lock file cannot be made).
+    // whether that worked (it fails when the lock file cannot be made, and
+    // when a link, a FIFO or anything but a regular file has its name).
     explicit FileLock(const std::string& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;

@@ -1,0 +1,166 @@
+// Something other than a plain, writable file where the settings file or
+// its lock file should be: a FIFO, a socket, a device, a link planted by
+// someone else, a file the user may not write. Reads give the defaults,
+// writes fail and leave it as it was, and nothing hangs.
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "TempWindir.h"
+#include "platform/win32/Win32.h"
+
+using namespace vb;
+namespace fs = std::filesystem;
+
+namespace {
+String get(const String& key = "K") {
+    String buffer;
+    GetPrivateProfileStringA("S", key, "dflt", buffer, 100, "control.ini");
+    return buffer;
+}
+Long write(const String& value) { return WritePrivateProfileStringA("S", "K", value, "control.ini"); }
+
+// Runs `f` in a child process and returns its exit status, or -1 when the
+// child died; an alarm ends a child that hangs, so a hang fails the test
+// instead of the run.
+int inChild(const std::function<int()>& f) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(20);
+        _exit(f());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void makeFifo(const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }
+
+void makeSocket(const fs::path& p) {
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    p.string().copy(addr.sun_path, sizeof addr.sun_path - 1);
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    close(s);  // the socket file stays
+}
+
+fs::file_type typeOf(const fs::path& p) { return fs::symlink_status(p).type(); }
+}  // namespace
+
+TEST_F(TempWindir, SpecialFileInPlaceOfTheSettingsFileReadsAsUnreadable) {
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Row rows[] = {
+        {"FIFO", makeFifo},
+        {"socket", makeSocket},
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"link to a FIFO", [this](const fs::path& p) {
+             makeFifo(dir_ / "fifo");
+             fs::create_symlink("fifo", p);
+         }},
+        {"link to a character device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        r.make(ini());
+        const auto type = typeOf(ini());
+        // 1: the read gave the default; 2: and the write failed.
+        EXPECT_EQ(inChild([] { return get() != "dflt" ? 1 : write("v") != 0 ? 2 : 0; }), 0);
+        EXPECT_EQ(typeOf(ini()), type);
+    }
+}
+
+// A file the user may not write stays as it is, even where the directory
+// would let a rename replace it. Root passes every access check, so a mode
+// that lets nobody write is read-only for root as well.
+TEST_F(TempWindir, ReadOnlySettingsFileIsNotReplaced) {
+    const String before = "[S]\r\nK=old\r\n";
+    struct Row {
+        const char* what;
+        fs::perms mode;
+        std::optional<String> value;
+        bool asOtherUser = false;
+    };
+    const Row rows[] = {
+        {"mode 0444, new value", fs::perms(0444), "new"},
+        {"mode 0444, same value", fs::perms(0444), "old"},
+        {"mode 0400, deleting", fs::perms(0400), std::nullopt},
+        {"mode 0555", fs::perms(0555), "new"},
+        {"another user's file, mode 0644", fs::perms(0644), "new", true},
+    };
+    fs::permissions(dir_, fs::perms::all);  // anyone may rename in it
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.asOtherUser && geteuid() != 0) continue;  // only root can act as another user
+        // The lock file goes too: one left by root would stop the other user
+        // before the check under test.
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        WriteBytes(ini(), before);
+        fs::permissions(ini(), r.mode);
+        struct stat was {};
+        ASSERT_EQ(stat(ini().c_str(), &was), 0);
+        EXPECT_EQ(inChild([&] {
+                      if (r.asOtherUser && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+                      return WritePrivateProfileStringA("S", "K", r.value, "control.ini") == 0 ? 0 : 1;
+                  }),
+                  0);
+        struct stat now {};
+        ASSERT_EQ(stat(ini().c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(ReadBytes(ini()), before);
+        EXPECT_EQ(get(), "old");
+    }
+    // The same file made writable again takes the write.
+    fs::permissions(ini(), fs::perms(0644));
+    EXPECT_NE(write("new"), 0);
+    EXPECT_EQ(get(), "new");
+}
+
+// The lock file is made beside the settings file in a directory others may
+// write to; what stands in its place is never followed, created or locked.
+TEST_F(TempWindir, LockFileThatIsNotAPlainFileRefusesTheWrite) {
+    const auto lock = dir_ / ".control.ini.lock";
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+        fs::file_type type;
+    };
+    const Row rows[] = {
+        {"link to a file not there", [&] { fs::create_symlink(dir_ / "victim", lock); }, fs::file_type::symlink},
+        {"relative link to a file not there", [&] { fs::create_symlink("victim", lock); }, fs::file_type::symlink},
+        {"link to an existing file", [&] {
+             WriteBytes(dir_ / "victim", "mine");
+             fs::create_symlink("victim", lock);
+         },
+         fs::file_type::symlink},
+        {"FIFO", [&] { makeFifo(lock); }, fs::file_type::fifo},
+        {"directory", [&] { fs::create_directory(lock); }, fs::file_type::directory},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        WriteBytes(ini(), "[S]\r\nK=old\r\n");
+        r.make();
+        const bool victimWas = fs::exists(dir_ / "victim");
+        EXPECT_EQ(inChild([] { return write("new") == 0 ? 0 : 1; }), 0);
+        EXPECT_EQ(typeOf(lock), r.type);
+        EXPECT_EQ(fs::exists(dir_ / "victim"), victimWas);
+        if (victimWas) {
+            EXPECT_EQ(ReadBytes(dir_ / "victim"), "mine");
+        }
+        EXPECT_EQ(ReadBytes(ini()), "[S]\r\nK=old\r\n");
+        EXPECT_EQ(get(), "old");  // reading takes no lock
+    }
+}
