@@ -74,17 +74,10 @@ wait_end $pid "an arrow key did not end the saver"
 [ "$status" = 0 ] || fail "saver ended with status $status"
 
 # ---- The settings dialog: Enter is OK and stores the defaults.
-rm -f "$work/control.ini"
-"$scr" &
-pid=$!
-wait_window $pid "$effect Setup"
-xdotool windowfocus --sync "$win" key Return
-wait_end $pid "Enter did not close the dialog"
-[ "$status" = 0 ] || fail "dialog ended with status $status"
+dialog_enter_ok
 speed=100
 interval=5
 [ "$effect" = Vitralux ] && { speed=1; interval=60; }
-tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
 expected="[Screen Saver.$effect]
 BlankScreen=1
 PWProtected=0

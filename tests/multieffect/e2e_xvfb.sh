@@ -118,14 +118,7 @@ xdotool windowfocus --sync "$win" key "$key"
 wait_end $pid "the key $key did not end the saver"
 [ "$status" = 0 ] || fail "saver ended by $key with status $status"
 
-rm -f "$work/control.ini"
-"$scr" &
-pid=$!
-wait_window $pid "$effect Setup"
-xdotool windowfocus --sync "$win" key Return
-wait_end $pid "Enter did not close the dialog"
-[ "$status" = 0 ] || fail "dialog ended with status $status"
-tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
+dialog_enter_ok
 expected="[Screen Saver.$effect]
 ${section:+$section
 }PWProtected=0

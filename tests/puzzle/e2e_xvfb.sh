@@ -66,16 +66,9 @@ else
 fi
 [ "$status" = 0 ] || fail "saver ended with status $status"
 
-rm -f "$work/control.ini"
-"$scr" &
-pid=$!
-wait_window $pid "$effect Setup"
-xdotool windowfocus --sync "$win" key Return
-wait_end $pid "Enter did not close the dialog"
-[ "$status" = 0 ] || fail "dialog ended with status $status"
+dialog_enter_ok
 speed=500
 [ "$effect" = Ruvazidud ] && speed=1000
-tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
 expected="[Screen Saver.$effect]
 Speed=$speed
 PWProtected=0

@@ -116,6 +116,20 @@ wait_pid_window() { _wait_for_window "$1" "${2:-30}" "no window of the process" 
 
 # The screen sampled down (64x48 unless told), one "#RRGGBB" a line. The
 # depth is fixed: ImageMagick otherwise writes 16-bit channels.
+# The settings dialog started on no control.ini and closed by Enter, which
+# is its OK: what OK wrote is left in $work/ini.txt without carriage returns.
+# Uses the script's $scr, $effect and $work.
+dialog_enter_ok() {
+    rm -f "$work/control.ini"
+    "$scr" &
+    pid=$!
+    wait_window $pid "$effect Setup"
+    xdotool windowfocus --sync "$win" key Return
+    wait_end $pid "Enter did not close the dialog"
+    [ "$status" = 0 ] || fail "dialog ended with status $status"
+    tr -d '\r' < "$work/control.ini" > "$work/ini.txt"
+}
+
 samples() { import -window root -resize "${1:-64x48}!" -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
 # Sampled pixels that are not black.
 lit() { samples "$@" | grep -vc '^#000000$' || true; }
