@@ -29,7 +29,7 @@ bool canSuspend(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_screensaver_id);
     if (!ext || !ext->present) return false;
     auto* v = xcb_screensaver_query_version_reply(c, xcb_screensaver_query_version(c, 1, 1), nullptr);
-    const bool ok = v && (v->server_major_version > 1 || (v->server_major_version == 1 && v->server_minor_version >= 1));
+    const bool ok = v && VersionAtLeast(v->server_major_version, v->server_minor_version, 1, 1);
     std::free(v);
     return ok;
 #else

@@ -50,7 +50,7 @@ bool TakesMemoryFiles(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id);
     if (!ext || !ext->present) return false;
     xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
-    const bool ok = v && (v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 2));
+    const bool ok = v && VersionAtLeast(v->major_version, v->minor_version, 1, 2);
     std::free(v);
     return ok;
 #else

@@ -23,5 +23,10 @@ bool IsOurVisual(xcb_connection_t* c, xcb_visualid_t visual);
 // false without libxcb-shm's headers.
 bool TakesMemoryFiles(xcb_connection_t* c);
 
+// Whether an extension's reported version is at least major.minor.
+constexpr bool VersionAtLeast(unsigned major, unsigned minor, unsigned wantMajor, unsigned wantMinor) {
+    return major > wantMajor || (major == wantMajor && minor >= wantMinor);
+}
+
 }  // namespace vb::detail
 #endif
