@@ -13,18 +13,6 @@ set -eu
 scr=$1
 . "$(dirname "$0")/../support/e2e.sh"
 
-# Polls for up to twenty seconds until the command succeeds.
-within() {
-    what=$1
-    shift
-    i=0
-    while ! "$@"; do
-        i=$((i + 1))
-        [ $i -gt 200 ] && fail "$what"
-        sleep 0.1
-    done
-}
-
 hex() { printf '0x%x' "$1"; }
 prop() { xprop -id "$1" "$2" 2>/dev/null || true; }
 is_dialog() { prop "$1" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; }

@@ -20,18 +20,6 @@ fail() {
     exit 1
 }
 
-# Polls for up to ten seconds until the command succeeds.
-within() {
-    what=$1
-    shift
-    i=0
-    while ! "$@"; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && fail "$what"
-        sleep 0.1
-    done
-}
-
 # The prompt and the notice are both captioned with the effect name.
 dialogs() { xdotool search --onlyvisible --name '^TestSaver$' 2>/dev/null | wc -l; }
 dialogs_are() { [ "$(dialogs)" -eq "$1" ]; }

@@ -116,6 +116,19 @@ wait_pid_window() { _wait_for_window "$1" "${2:-30}" "no window of the process" 
 
 # The screen sampled down (64x48 unless told), one "#RRGGBB" a line. The
 # depth is fixed: ImageMagick otherwise writes 16-bit channels.
+# within <what to say when it never does> <command...>
+# Polls for up to twenty seconds until the command succeeds.
+within() {
+    _what=$1
+    shift
+    _j=0
+    while ! "$@"; do
+        _j=$((_j + 1))
+        [ $_j -gt 200 ] && fail "$_what"
+        sleep 0.1
+    done
+}
+
 # The settings dialog started on no control.ini and closed by Enter, which
 # is its OK: what OK wrote is left in $work/ini.txt without carriage returns.
 # Uses the script's $scr, $effect and $work.
