@@ -24,28 +24,6 @@ constexpr double kUnitsPerPixelY[8] = {1, TwipsPerPixel, 0.75, 1, 1.0 / 16, 1.0 
 // covers: shorter pieces hug a diagonal more closely, in more rects.
 constexpr int kBandPiece = 16;
 
-// A screen-sized image is megabytes that are all touched at once: asking
-// for large pages turns thousands of page faults (costly in a virtual
-// machine) into a handful.
-QImage newImage(int w, int h) {
-    constexpr size_t kLargePage = size_t{2} << 20;
-    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
-    if (bytes < kLargePage) return QImage(w, h, QImage::Format_RGB32);
-    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    void* p = std::aligned_alloc(kLargePage, rounded);
-    if (!p) return QImage(w, h, QImage::Format_RGB32);
-    ::madvise(p, rounded, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(p), w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32,
-                  [](void* data) { std::free(data); }, p);
-}
-
-void copyRows(const QImage& from, QImage& to, const QRect& r) {
-    const QRect c = r & from.rect() & to.rect();
-    if (c.isEmpty()) return;
-    const size_t bytes = static_cast<size_t>(c.width()) * sizeof(QRgb);
-    for (int y = c.top(); y <= c.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + c.left() * sizeof(QRgb), from.constScanLine(y) + c.left() * sizeof(QRgb), bytes);
-}
 }  // namespace
 
 Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {}
@@ -53,14 +31,14 @@ Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {}
 Surface::~Surface() { detail::UnregisterDC(*this); }
 
 namespace {
-// The image at its new size: what fits of the old one; beyond it what
-// `under` holds there, then the background colour. Every pixel is written
-// once.
-QImage resized(const QImage& old, int w, int h, const QImage* under, QRgb back, bool shared) {
+// What the window shows at its new size: what fits of the old image; beyond
+// it what the backing image holds there. Every pixel is written once.
+QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage& under, QRgb back, bool shared) {
     if (w <= 0 || h <= 0) return QImage();
-    QImage img = shared ? detail::NewShownImage(w, h) : newImage(w, h);
+    QImage img = shared ? detail::NewShownImage(w, h) : detail::NewImage(w, h);
     const int oldW = std::min(old.width(), w), oldH = std::min(old.height(), h);
-    const int underW = under ? std::min(under->width(), w) : 0, underH = under ? under->height() : 0;
+    const int underW = std::min(under.size().width(), w), underH = under.size().height();
+    const QImage* underPixels = under.made() ? &under.madePixels() : nullptr;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         int x = 0;
@@ -69,7 +47,11 @@ QImage resized(const QImage& old, int w, int h, const QImage* under, QRgb back, 
             x = oldW;
         }
         if (y < underH && x < underW) {
-            std::memcpy(row + x, under->constScanLine(y) + x * sizeof(QRgb), static_cast<size_t>(underW - x) * sizeof(QRgb));
+            if (underPixels)
+                std::memcpy(row + x, underPixels->constScanLine(y) + x * sizeof(QRgb),
+                            static_cast<size_t>(underW - x) * sizeof(QRgb));
+            else
+                std::fill(row + x, row + underW, under.blank());
             x = underW;
         }
         std::fill(row + x, row + w, back);
@@ -82,12 +64,11 @@ void Surface::fitImages() {
     detail::SurfaceImages& im = *images_;
     const QRgb back = raster::ToPixel(NormalColor(backColor_));
     const int pw = std::max(clientW_, reserveW_), ph = std::max(clientH_, reserveH_);
-    if (pw != im.persistent.width() || ph != im.persistent.height())
-        im.persistent = resized(im.persistent, pw, ph, nullptr, back, false);
+    im.persistent.resize(QSize(pw, ph), back);
     // What the window shows covers its area only; where it grows, the
     // backing image shows, as a repaint would show it.
     if (clientW_ != im.shown.width() || clientH_ != im.shown.height())
-        im.shown = resized(im.shown, clientW_, clientH_, &im.persistent, back, im.onScreen);
+        im.shown = resizedShown(im.shown, clientW_, clientH_, im.persistent, back, im.onScreen);
 }
 
 void Surface::SetClientSizePixels(int w, int h) {
@@ -96,8 +77,8 @@ void Surface::SetClientSizePixels(int w, int h) {
     fitImages();
     if (scaleMode_ == vbUser) {
         // A user system keeps its extent: the units stretch with the area.
-        const int aw = clientW_ > 0 ? clientW_ : images_->persistent.width();
-        const int ah = clientH_ > 0 ? clientH_ : images_->persistent.height();
+        const int aw = clientW_ > 0 ? clientW_ : images_->persistent.size().width();
+        const int ah = clientH_ > 0 ? clientH_ : images_->persistent.size().height();
         if (aw > 0 && ah > 0) {
             unitsPerPixelX_ = userW_ / aw;
             unitsPerPixelY_ = userH_ / ah;
@@ -148,8 +129,8 @@ void Surface::ScaleMode(Integer m) {
             userH_ = h;
         } else {
             // No area yet: keep the units as they are.
-            userW_ = unitsPerPixelX_ * images_->persistent.width();
-            userH_ = unitsPerPixelY_ * images_->persistent.height();
+            userW_ = unitsPerPixelX_ * images_->persistent.size().width();
+            userH_ = unitsPerPixelY_ * images_->persistent.size().height();
         }
         return;
     }
@@ -187,14 +168,17 @@ double Surface::FromPixelY(double py) const { return scaleTop_ + py * unitsPerPi
 // ---- Clearing and change tracking -------------------------------------------
 
 void Surface::Cls() {
-    if (autoRedraw_) images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
-    if (images_->shown.size() == images_->persistent.size()) {
+    detail::BackingImage& backing = images_->persistent;
+    if (autoRedraw_) backing.fill(raster::ToPixel(NormalColor(backColor_)));
+    if (!backing.made()) {
+        detail::CopyRows(backing, images_->shown, images_->shown.rect());
+    } else if (images_->shown.size() == backing.size()) {
         // An empty surface's images have null bits, which memcpy may not take.
-        if (!images_->persistent.isNull())
-            std::memcpy(images_->shown.bits(), images_->persistent.constBits(),
-                        static_cast<size_t>(images_->persistent.sizeInBytes()));
+        if (!backing.size().isEmpty())
+            std::memcpy(images_->shown.bits(), backing.pixels().constBits(),
+                        static_cast<size_t>(backing.pixels().sizeInBytes()));
     } else {
-        copyRows(images_->persistent, images_->shown, images_->shown.rect());
+        detail::CopyRows(backing, images_->shown, images_->shown.rect());
     }
     curX_ = curY_ = 0;
     detail::ChangedAll(*this);
@@ -207,7 +191,7 @@ namespace detail {
 SurfaceImages& ImagesOf(Surface& s) { return *s.images_; }
 const SurfaceImages& ImagesOf(const Surface& s) { return *s.images_; }
 
-QImage& Target(Surface& s) { return s.AutoRedraw() ? ImagesOf(s).persistent : ImagesOf(s).shown; }
+QImage& Target(Surface& s) { return s.AutoRedraw() ? ImagesOf(s).persistent.pixels() : ImagesOf(s).shown; }
 
 namespace {
 bool addDirty(Surface& s, const QRect& pixels) {
@@ -266,12 +250,12 @@ void ShowOnScreen(Surface& s) {
     im.onScreen = true;
     if (im.shown.isNull()) return;
     QImage shared = NewShownImage(im.shown.width(), im.shown.height());
-    copyRows(im.shown, shared, shared.rect());
+    CopyRows(im.shown, shared, shared.rect());
     im.shown = std::move(shared);
 }
 
 void CopyPersistentToShown(Surface& s, const QRect& pixels) {
-    copyRows(ImagesOf(s).persistent, ImagesOf(s).shown, pixels);
+    CopyRows(ImagesOf(s).persistent, ImagesOf(s).shown, pixels);
 }
 
 QRegion TakeDirty(Surface& s) { return ImagesOf(s).dirty.Take(QSize(s.ClientWidthPixels(), s.ClientHeightPixels())); }

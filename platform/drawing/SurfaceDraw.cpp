@@ -173,13 +173,13 @@ void Surface::PSet(Single x, Single y, Long color) {
 
 Long Surface::Point(Single x, Single y) const {
     const int px = toPixel(ToPixelX(x)), py = toPixel(ToPixelY(y));
-    const QImage& img = autoRedraw_ ? images_->persistent : images_->shown;
+    const QImage& img = autoRedraw_ ? images_->persistent.pixels() : images_->shown;
     if (px < 0 || py < 0 || px >= clientW_ || py >= clientH_ || !img.rect().contains(px, py)) return -1;
     return raster::FromPixel(reinterpret_cast<const QRgb*>(img.constScanLine(py))[px]);
 }
 
 Picture Surface::PersistentImage() const {
-    const QImage& img = images_->persistent;
+    const QImage& img = images_->persistent.pixels();
     return detail::PictureOf(img.copy(QRect(0, 0, clientW_, clientH_) & img.rect()));
 }
 

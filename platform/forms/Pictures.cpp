@@ -101,7 +101,7 @@ void PictureBox::BorderStyle(Integer s) {
 void PictureBox::Picture(const vb::Picture& picture) {
     // The picture becomes the background that Cls brings back.
     detail::SurfaceImages& images = detail::ImagesOf(*this);
-    for (QImage* target : {&images.persistent, &images.shown}) {
+    for (QImage* target : {&images.persistent.pixels(), &images.shown}) {
         if (target->isNull()) continue;
         QPainter p(target);
         p.drawImage(0, 0, detail::ImageOf(picture));

@@ -16,7 +16,7 @@ inline void pixels(vb::Surface& s, int w = 40, int h = 30, vb::Long back = 0xFFF
 }
 
 // The surface's images, as the layer keeps them.
-inline QImage& persistent(vb::Surface& s) { return vb::detail::ImagesOf(s).persistent; }
+inline QImage& persistent(vb::Surface& s) { return vb::detail::ImagesOf(s).persistent.pixels(); }
 inline QImage& shown(vb::Surface& s) { return vb::detail::ImagesOf(s).shown; }
 
 inline vb::Long at(const QImage& img, int x, int y) {

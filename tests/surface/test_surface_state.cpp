@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "platform/drawing/Colors.h"
 #include "platform/drawing/detail/DirtyArea.h"
 #include "platform/display/detail/SharedImage.h"
@@ -323,4 +326,70 @@ TEST(Dirty, ALineMarksABandAlongItsPixels) {
             EXPECT_LE(d.rectCount(), 200);
         }
     }
+}
+
+// The backing image is made only when something draws into it. A surface
+// whose backing pixels exist from the start and one that makes them late
+// (or never) must show the same pixels after any run of operations.
+TEST(SurfaceImages, BackingMadeLateShowsWhatOneMadeAtOnceShows) {
+    using Step = std::function<void(Surface&)>;
+    const std::vector<std::pair<const char*, std::vector<Step>>> runs = {
+        {"clear after drawing on the shown image",
+         {[](Surface& s) { s.PSet(3, 3, R); }, [](Surface& s) { s.Cls(); }}},
+        {"grow, then clear",
+         {[](Surface& s) { s.Line(0, 0, 50, 50, R); }, [](Surface& s) { s.SetClientSizePixels(60, 45); },
+          [](Surface& s) { s.Cls(); }}},
+        {"shrink, grow back, clear",
+         {[](Surface& s) { s.SetClientSizePixels(10, 8); }, [](Surface& s) { s.SetClientSizePixels(40, 30); },
+          [](Surface& s) { s.PSet(30, 20, R); }, [](Surface& s) { s.Cls(); }}},
+        {"new background colour, grow",
+         {[](Surface& s) { s.BackColor(G); }, [](Surface& s) { s.PSet(1, 1, R); },
+          [](Surface& s) { s.SetClientSizePixels(50, 50); }}},
+        {"kept drawing, then clear without keeping",
+         {[](Surface& s) { s.AutoRedraw(True); }, [](Surface& s) { s.Line(0, 5, 39, 5, B); },
+          [](Surface& s) { s.AutoRedraw(False); }, [](Surface& s) { s.PSet(2, 2, R); },
+          [](Surface& s) { s.SetClientSizePixels(60, 40); }, [](Surface& s) { s.Cls(); }}},
+        {"clear while keeping, after a new colour",
+         {[](Surface& s) { s.BackColor(B); }, [](Surface& s) { s.AutoRedraw(True); },
+          [](Surface& s) { s.PSet(4, 4, R); }, [](Surface& s) { s.BackColor(G); }, [](Surface& s) { s.Cls(); },
+          [](Surface& s) { s.AutoRedraw(False); }, [](Surface& s) { s.PSet(6, 6, R); },
+          [](Surface& s) { s.SetClientSizePixels(45, 35); }, [](Surface& s) { s.Cls(); }}},
+    };
+    for (const auto& [name, steps] : runs) {
+        SCOPED_TRACE(name);
+        Surface late, early;
+        surface_test::pixels(late);
+        surface_test::pixels(early);
+        (void)persistent(early);  // made now
+        ASSERT_TRUE(vb::detail::ImagesOf(early).persistent.made());
+        for (const Step& step : steps) {
+            step(late);
+            step(early);
+            ASSERT_EQ(shown(late), shown(early));
+        }
+        EXPECT_EQ(persistent(late), persistent(early));
+    }
+}
+
+// A saver window that never keeps its drawing holds no backing pixels: a
+// screen-sized one would be 8 MB at start-up.
+TEST(SurfaceImages, NoBackingPixelsUntilSomethingIsKept) {
+    Surface s;
+    s.ScaleMode(vbPixels);
+    s.ReserveSizePixels(1920, 1080);
+    s.SetClientSizePixels(640, 480);
+    s.BackColor(0);
+    s.Line(0, 0, 639, 479, R);
+    s.Circle(100, 100, 50, B);
+    s.Cls();
+    s.SetClientSizePixels(1920, 1080);
+    EXPECT_EQ(at(shown(s), 1919, 1079), 0);
+    const auto& backing = vb::detail::ImagesOf(s).persistent;
+    EXPECT_FALSE(backing.made());
+    EXPECT_EQ(backing.size(), QSize(1920, 1080));
+    s.AutoRedraw(True);
+    s.PSet(5, 5, R);
+    EXPECT_TRUE(backing.made());
+    EXPECT_EQ(at(persistent(s), 5, 5), R);
+    EXPECT_EQ(at(persistent(s), 1919, 1079), 0);
 }

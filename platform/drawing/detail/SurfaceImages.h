@@ -11,8 +11,40 @@
 
 namespace vb::detail {
 
+// What AutoRedraw keeps and Cls brings back. Its pixels are made on first
+// use: until then it is one colour all over, and a surface that never draws
+// with AutoRedraw (most saver windows) touches no memory for it, where a
+// screen-sized image is 8 MB written page by page at start-up.
+class BackingImage {
+public:
+    QSize size() const { return size_; }
+    QRect rect() const { return QRect(QPoint(0, 0), size_); }
+    bool made() const { return !image_.isNull(); }
+    // The colour of every pixel while the pixels are not made.
+    QRgb blank() const { return blank_; }
+    // The pixels, made now if they are not yet.
+    QImage& pixels();
+    // The pixels if they are made, else a null image.
+    const QImage& madePixels() const { return image_; }
+    // Grows or shrinks it keeping what fits; new pixels are `back`.
+    void resize(QSize size, QRgb back);
+    void fill(QRgb p);
+
+private:
+    QImage image_;
+    QSize size_{0, 0};
+    QRgb blank_ = 0;
+};
+
+// An image of w x h, its pixels not yet written.
+QImage NewImage(int w, int h);
+// Copies the rows of r that both images hold.
+void CopyRows(const QImage& from, QImage& to, const QRect& r);
+// Writes the part of r that the backing image covers into `to`.
+void CopyRows(const BackingImage& from, QImage& to, const QRect& r);
+
 struct SurfaceImages {
-    QImage persistent;  // what AutoRedraw keeps and Cls brings back
+    BackingImage persistent;
     QImage shown;       // what the window shows
     DirtyArea dirty;    // changed since the window last took it
     bool onScreen = false;  // shown lives where the display can read it

@@ -1,0 +1,94 @@
+// Making, growing and copying a surface's images.
+#include "platform/drawing/detail/SurfaceImages.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
+namespace vb::detail {
+
+// A screen-sized image is megabytes that are all touched at once: asking
+// for large pages turns thousands of page faults (costly in a virtual
+// machine) into a handful.
+QImage NewImage(int w, int h) {
+    constexpr size_t kLargePage = size_t{2} << 20;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
+    if (bytes < kLargePage) return QImage(w, h, QImage::Format_RGB32);
+    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, rounded);
+    if (!p) return QImage(w, h, QImage::Format_RGB32);
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(p), w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32,
+                  [](void* data) { std::free(data); }, p);
+}
+
+void CopyRows(const QImage& from, QImage& to, const QRect& r) {
+    const QRect c = r & from.rect() & to.rect();
+    if (c.isEmpty()) return;
+    const size_t bytes = static_cast<size_t>(c.width()) * sizeof(QRgb);
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + c.left() * sizeof(QRgb), from.constScanLine(y) + c.left() * sizeof(QRgb), bytes);
+}
+
+void CopyRows(const BackingImage& from, QImage& to, const QRect& r) {
+    if (from.made()) {
+        CopyRows(from.madePixels(), to, r);
+        return;
+    }
+    const QRect c = r & from.rect() & to.rect();
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(to.scanLine(y));
+        std::fill(row + c.left(), row + c.right() + 1, from.blank());
+    }
+}
+
+QImage& BackingImage::pixels() {
+    if (image_.isNull() && !size_.isEmpty()) {
+        image_ = NewImage(size_.width(), size_.height());
+        image_.fill(blank_);
+    }
+    return image_;
+}
+
+void BackingImage::resize(QSize size, QRgb back) {
+    if (size == size_) return;
+    const QSize old = size_;
+    size_ = size.isEmpty() ? QSize(0, 0) : size;
+    if (image_.isNull()) {
+        // Still one colour: growing it with another would make pixels.
+        if (back != blank_ && (size_.width() > old.width() || size_.height() > old.height()) && !old.isEmpty()) {
+            image_ = NewImage(old.width(), old.height());
+            image_.fill(blank_);
+        } else {
+            if (old.isEmpty()) blank_ = back;
+            return;
+        }
+    }
+    if (size_.isEmpty()) {
+        image_ = QImage();
+        blank_ = back;
+        return;
+    }
+    QImage img = NewImage(size_.width(), size_.height());
+    const int keepW = std::min(image_.width(), size_.width()), keepH = std::min(image_.height(), size_.height());
+    for (int y = 0; y < size_.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        int x = 0;
+        if (y < keepH) {
+            std::memcpy(row, image_.constScanLine(y), static_cast<size_t>(keepW) * sizeof(QRgb));
+            x = keepW;
+        }
+        std::fill(row + x, row + size_.width(), back);
+    }
+    image_ = std::move(img);
+}
+
+void BackingImage::fill(QRgb p) {
+    blank_ = p;
+    // Pixels once made are kept: a saver that clears and draws again would
+    // otherwise pay for fresh pages every time.
+    if (!image_.isNull()) image_.fill(p);
+}
+
+}  // namespace vb::detail
