@@ -107,6 +107,21 @@ void BM_OneCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_OneCircle)->ArgsProduct({{10, 100, 500}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The sliding puzzle's pipes: a quarter ellipse drawn with a pen a third
+// of a cell wide (a 1920 x 1080 screen in 6 x 6 cells), which lays
+// thousands of overlapping rows.
+void BM_PipeArc(benchmark::State& state) {
+    Screen sc;
+    sc.s.AutoRedraw(vb::True);
+    sc.s.DrawWidth(72);
+    vb::Long colour = 0;
+    for (auto _ : state) {
+        sc.s.Circle(640, 360, 160, colour++ & 0xFFFFFF, 0.0, 3.14159265 / 2, 180.0 / 320.0);
+        benchmark::DoNotOptimize(vb::detail::TakeDirty(sc.s));
+    }
+}
+BENCHMARK(BM_PipeArc)->Unit(benchmark::kMicrosecond);
+
 // Read a pixel, write it back changed: the sweeping effects' inner loop.
 // The forms layer adds a DoEvents between pairs to this later.
 void BM_PSetPoint1M(benchmark::State& state) {

@@ -151,7 +151,26 @@ void Runs::line(QPoint a, QPoint b, bool includeEnd) {
 
 void Runs::normalise() {
     auto before = [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
-    if (!std::is_sorted(runs_.begin(), runs_.end(), before)) std::sort(runs_.begin(), runs_.end(), before);
+    const size_t rows = static_cast<size_t>(std::max(0, area_.height()));
+    if (runs_.size() <= 4 * rows) {
+        if (!std::is_sorted(runs_.begin(), runs_.end(), before)) std::sort(runs_.begin(), runs_.end(), before);
+    } else if (!std::is_sorted(runs_.begin(), runs_.end(), before)) {
+        // A wide outline adds many short overlapping runs to each row: they
+        // go to their rows in one pass (every run lies in the area), and
+        // only each row's few are sorted.
+        const int top = area_.top();
+        std::vector<size_t> start(rows + 1, 0);
+        for (const Run& r : runs_) ++start[static_cast<size_t>(r.y - top) + 1];
+        for (size_t i = 1; i <= rows; ++i) start[i] += start[i - 1];
+        std::vector<Run> byRow(runs_.size());
+        std::vector<size_t> next(start.begin(), start.end() - 1);
+        for (const Run& r : runs_) byRow[next[static_cast<size_t>(r.y - top)]++] = r;
+        for (size_t i = 0; i < rows; ++i)
+            std::sort(byRow.begin() + static_cast<std::ptrdiff_t>(start[i]),
+                      byRow.begin() + static_cast<std::ptrdiff_t>(start[i + 1]),
+                      [](const Run& a, const Run& b) { return a.x0 < b.x0; });
+        runs_ = std::move(byRow);
+    }
     size_t kept = 0;
     for (const Run& r : runs_) {
         if (kept > 0 && runs_[kept - 1].y == r.y && r.x0 <= runs_[kept - 1].x1 + 1) {
