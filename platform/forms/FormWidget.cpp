@@ -106,7 +106,7 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr), form_(form), client_(new 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
     frame_.setSingleShot(true);
-    frame_.setInterval(frameIntervalMs());
+    frameMs_ = frameIntervalMs();
     connect(&frame_, &QTimer::timeout, this, &FormWidget::frameDue);
     form_.onDirty = [this] { surfaceChanged(); };
     ApplyCursor(hooks::CursorCount() < 0);
@@ -143,7 +143,12 @@ std::vector<FormWidget*>& FormWidget::pending() {
 
 void FormWidget::surfaceChanged() {
     if (frame_.isActive()) return;
-    frame_.start();
+    // Changes go out at the end of the first event handled once most of a
+    // frame has passed (FlushDueFrames). The timer stands in only when no
+    // event comes: it fires half a frame after that, so that a program
+    // drawing on a timer's ticks is not woken once more between them.
+    const qint64 since = sinceFlush_.isValid() ? sinceFlush_.elapsed() : frameMs_;
+    frame_.start(static_cast<int>(std::max<qint64>(0, frameMs_ - since) + frameMs_ / 2));
     pending().push_back(this);
 }
 
@@ -208,7 +213,7 @@ void FormWidget::FlushDueFrames() {
     if (pending().empty()) return;
     const std::vector<FormWidget*> now = pending();
     for (FormWidget* w : now)
-        if (!w->sinceFlush_.isValid() || w->sinceFlush_.elapsed() >= w->frame_.interval()) w->showChanges(false);
+        if (!w->sinceFlush_.isValid() || w->sinceFlush_.elapsed() >= w->frameMs_ * 3 / 4) w->showChanges(false);
 }
 
 void FormWidget::layoutChildren() {

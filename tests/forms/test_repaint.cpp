@@ -1,5 +1,6 @@
 // What a form sends to the screen: only the pixels that changed, and
 // nothing at all when nothing did.
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QWidget>
 #include <vector>
@@ -61,6 +62,59 @@ TEST_F(Repaint, ATickThatDrawsNothingPaintsNothingAndALinePaintsOnlyItsBand) {
     f.Refresh();
     EXPECT_EQ(log.regions.size(), 1u);
     client->removeEventFilter(&log);
+    f.Unload();
+}
+
+// Counts the timer events the whole application handles.
+class TimerEvents : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer) ++count;
+        return false;
+    }
+};
+
+// A saver that draws on every tick of a fast timer sends its frames at the
+// ticks: the frame timer does not wake it once more between them.
+TEST_F(Repaint, FramesOfAFormDrawnOnEveryTickGoOutAtTheTicks) {
+    vb::Form f("frmTicks");
+    f.Move(0, 0, 320 * vb::TwipsPerPixel, 240 * vb::TwipsPerPixel);
+    f.ScaleMode(vb::vbPixels);
+    f.Show();
+    QWidget* client = f.Window()->Client();
+    vb::WaitUntil([&] { return client->isVisible(); });
+    f.Refresh();
+
+    PaintLog frames;
+    client->installEventFilter(&frames);
+    TimerEvents wakes;
+    qApp->installEventFilter(&wakes);
+    vb::TimerArray timers(f);
+    auto& t = timers.Add(0);
+    int ticks = 0;
+    t.TimerEvent = [&](vb::Integer) { ++ticks; };
+    t.Interval(10);
+    t.Enabled(vb::True);
+    // As a saver drawing in a loop that waits for each tick: the drawing
+    // comes after the tick's handler has ended. The wait goes through the
+    // event loop itself: a wait with a clock of its own would add timer
+    // events.
+    int drawn = 0;
+    while (ticks < 60) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (drawn == ticks) continue;
+        drawn = ticks;
+        f.PSet(static_cast<vb::Single>(ticks % 300), 100, vb::vbWhite);
+    }
+    t.Enabled(vb::False);
+    qApp->removeEventFilter(&wakes);
+    client->removeEventFilter(&frames);
+
+    // About one frame every second tick; the frame timer wakes it once
+    // every second tick too if it keeps its own time.
+    EXPECT_GE(frames.regions.size() * 4, static_cast<size_t>(ticks)) << frames.regions.size() << " frames";
+    EXPECT_LE(wakes.count, ticks + ticks / 4) << wakes.count << " timer events for " << ticks << " ticks";
     f.Unload();
 }
 

@@ -77,7 +77,8 @@ private:
     detail::DirectPut direct_;  // before client_, which paints through it
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
-    QTimer frame_;  // shows the changes at the latest a frame after they came
+    QTimer frame_;  // shows the changes when no event comes to carry them
+    int frameMs_;   // one frame of the screen
     QElapsedTimer sinceFlush_;
     QSize expected_;
     QObject* watchedWindow_ = nullptr;  // the native window whose exposes we see first
