@@ -30,6 +30,16 @@ std::vector<Mapping>& mappings() {
     return *all;
 }
 
+// One screen-sized image given back is kept for the next of its size: a
+// saver that starts over the desktop reads it into one and then shows one,
+// and memory written for the first time costs far more than memory written
+// again (each page faults in, in a virtual machine dearly).
+constexpr size_t kKeptAtLeast = size_t{4} << 20;
+std::optional<Mapping>& spare() {
+    static auto* kept = new std::optional<Mapping>;
+    return *kept;
+}
+
 void release(void* info) {
     const auto* bits = static_cast<const uchar*>(info);
     Mapping gone{};
@@ -40,15 +50,40 @@ void release(void* info) {
         if (it == all.end()) return;
         gone = *it;
         all.erase(it);
+        if (gone.bytes >= kKeptAtLeast && !spare()) {
+            spare() = gone;
+            return;
+        }
     }
     ::munmap(const_cast<uchar*>(gone.bits), gone.bytes);
     ::close(gone.fd);
+}
+
+unsigned long long nextSerial() {
+    static unsigned long long serials = 0;
+    return ++serials;
+}
+
+QImage imageOver(uchar* bits, int w, int h) {
+    return QImage(bits, w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32, release, bits);
 }
 }  // namespace
 
 QImage NewSharedImage(int w, int h) {
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
     if (w <= 0 || h <= 0) return QImage(w, h, QImage::Format_RGB32);
+    {
+        std::lock_guard<std::mutex> g(lock());
+        if (spare() && spare()->bytes == bytes) {
+            // A new number: a connection that attached the old image must
+            // attach this one afresh.
+            Mapping m = *spare();
+            spare().reset();
+            m.serial = nextSerial();
+            mappings().push_back(m);
+            return imageOver(const_cast<uchar*>(m.bits), w, h);
+        }
+    }
     const int fd = ::memfd_create("saver-surface", MFD_CLOEXEC);
     if (fd < 0) return QImage(w, h, QImage::Format_RGB32);
     // All of it is written at once (the background fill): mapped in whole
@@ -62,11 +97,10 @@ QImage NewSharedImage(int w, int h) {
     }
     auto* bits = static_cast<uchar*>(p);
     {
-        static unsigned long long serials = 0;
         std::lock_guard<std::mutex> g(lock());
-        mappings().push_back({bits, fd, bytes, ++serials});
+        mappings().push_back({bits, fd, bytes, nextSerial()});
     }
-    return QImage(bits, w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32, release, bits);
+    return imageOver(bits, w, h);
 }
 
 namespace {

@@ -249,6 +249,30 @@ TEST(SurfaceImages, ShownImageIsSharedOnceOnTheScreenAndEachSharedImageHasItsOwn
     EXPECT_NE(vb::detail::SharedImageSerial(b), before) << (b.constBits() == at ? "same address" : "new address");
 }
 
+// A screen-sized shared image given back is kept for the next one of its
+// size (the desktop's picture, then the saver window's), under a new
+// number: its pages are already written. One of another size is not.
+TEST(SurfaceImages, OneScreenSizedSharedImageIsKeptForTheNextOfItsSize) {
+    unsigned long long first = 0;
+    {
+        QImage desktop = vb::detail::NewSharedImage(1920, 1080);
+        first = vb::detail::SharedImageSerial(desktop);
+        ASSERT_NE(first, 0u);
+        desktop.fill(0xFF123456u);
+    }
+    {
+        QImage other = vb::detail::NewSharedImage(1920, 1079);
+        EXPECT_NE(other.pixel(5, 5), 0xFF123456u);
+    }
+    QImage window = vb::detail::NewSharedImage(1920, 1080);
+    EXPECT_EQ(window.pixel(1919, 1079), 0xFF123456u);  // the same memory
+    EXPECT_NE(vb::detail::SharedImageSerial(window), first);
+    EXPECT_GE(vb::detail::SharedImageFile(window), 0);
+    // While it is in use it is nobody's spare.
+    QImage second = vb::detail::NewSharedImage(1920, 1080);
+    EXPECT_NE(second.pixel(1919, 1079), 0xFF123456u);
+}
+
 // Past a few changes the area goes coarse (cells), but it must still hold
 // every changed pixel, stay within the surface, keep what a paint did not
 // show, and follow the surface when it grows between frames.

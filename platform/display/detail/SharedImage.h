@@ -8,7 +8,8 @@
 namespace vb::detail {
 
 // A w x h Format_RGB32 image, each row exactly w pixels, in shared memory
-// where that can be had, else in ordinary memory.
+// where that can be had, else in ordinary memory. Its pixels are not set:
+// it may be the memory of a screen-sized image given back before.
 QImage NewSharedImage(int w, int h);
 
 // The memory file behind an image made by NewSharedImage (a descriptor the
