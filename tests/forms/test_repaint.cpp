@@ -28,14 +28,21 @@ long long area(const QRegion& r) {
 
 class Repaint : public FormsTest {};
 
-TEST_F(Repaint, ATickThatDrawsNothingPaintsNothingAndALinePaintsOnlyItsBand) {
-    vb::Form f("frmPaint");
-    f.Move(0, 0, 640 * vb::TwipsPerPixel, 480 * vb::TwipsPerPixel);
+// A form of w x h pixels on the screen with its first paint done; its
+// client area, which the paints go to.
+QWidget* shownForm(vb::Form& f, int w, int h) {
+    f.Move(0, 0, w * vb::TwipsPerPixel, h * vb::TwipsPerPixel);
     f.ScaleMode(vb::vbPixels);
     f.Show();
     QWidget* client = f.Window()->Client();
     vb::WaitUntil([&] { return client->isVisible(); });
     f.Refresh();
+    return client;
+}
+
+TEST_F(Repaint, ATickThatDrawsNothingPaintsNothingAndALinePaintsOnlyItsBand) {
+    vb::Form f("frmPaint");
+    QWidget* client = shownForm(f, 640, 480);
     vb::DoEvents();
 
     PaintLog log;
@@ -79,12 +86,7 @@ public:
 // ticks: the frame timer does not wake it once more between them.
 TEST_F(Repaint, FramesOfAFormDrawnOnEveryTickGoOutAtTheTicks) {
     vb::Form f("frmTicks");
-    f.Move(0, 0, 320 * vb::TwipsPerPixel, 240 * vb::TwipsPerPixel);
-    f.ScaleMode(vb::vbPixels);
-    f.Show();
-    QWidget* client = f.Window()->Client();
-    vb::WaitUntil([&] { return client->isVisible(); });
-    f.Refresh();
+    QWidget* client = shownForm(f, 320, 240);
 
     PaintLog frames;
     client->installEventFilter(&frames);
