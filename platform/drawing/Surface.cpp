@@ -170,13 +170,10 @@ double Surface::FromPixelY(double py) const { return scaleTop_ + py * unitsPerPi
 void Surface::Cls() {
     detail::BackingImage& backing = images_->persistent;
     if (autoRedraw_) backing.fill(raster::ToPixel(NormalColor(backColor_)));
-    if (!backing.made()) {
-        detail::CopyRows(backing, images_->shown, images_->shown.rect());
-    } else if (images_->shown.size() == backing.size()) {
-        // An empty surface's images have null bits, which memcpy may not take.
-        if (!backing.size().isEmpty())
-            std::memcpy(images_->shown.bits(), backing.pixels().constBits(),
-                        static_cast<size_t>(backing.pixels().sizeInBytes()));
+    if (backing.made() && images_->shown.size() == backing.size()) {
+        // One copy of the whole; made pixels are never an empty image.
+        std::memcpy(images_->shown.bits(), backing.madePixels().constBits(),
+                    static_cast<size_t>(backing.madePixels().sizeInBytes()));
     } else {
         detail::CopyRows(backing, images_->shown, images_->shown.rect());
     }
