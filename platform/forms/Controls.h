@@ -183,7 +183,8 @@ public:
 
 private:
     String passwordChar_;
-    String held_;  // the text as last set or accepted
+    String held_;   // the text as last set or accepted
+    String given_;  // the text as the program last set it
     Long maxLength_ = 0;
     Long foreColor_ = 0x80000008, backColor_ = 0x80000005;  // window text, window
 };

@@ -37,12 +37,15 @@ TextBox::TextBox(Form& form, Control* container, Integer index) : Control(form, 
     e->setMaxLength(NoLimit);
     // A box holds what the code page holds: a character typed, pasted or
     // dropped from outside it would turn into another one unseen, so such an
-    // edit is refused (with a beep) and never reaches Change.
-    e->setValidator(new CodePageValidator(e));
+    // edit is refused (with a beep) and never reaches Change. The text the
+    // program gave is the program's, undefined bytes and all: it blocks no
+    // edit and keeps its bytes.
+    auto* check = new CodePageValidator(e, [this] { return ToQString(given_); });
+    e->setValidator(check);
     // Edits by the user (code's own changes block the signal and raise
     // Change themselves).
-    QObject::connect(e, &QLineEdit::textChanged, [this, e](const QString& text) {
-        if (!InCodePage(text)) {
+    QObject::connect(e, &QLineEdit::textChanged, [this, e, check](const QString& text) {
+        if (!check->Admits(text)) {
             // Set on the widget past the validator: refused all the same.
             const QSignalBlocker block(e);
             e->setText(ToQString(held_));
@@ -72,6 +75,7 @@ String TextBox::Text() const { return widget_ ? FromQString(edit(widget_)->text(
 
 void TextBox::Text(const String& t) {
     if (!widget_) return;
+    given_ = t;
     const QString q = ToQString(t);
     if (edit(widget_)->text() == q) return;
     {

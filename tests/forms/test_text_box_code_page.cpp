@@ -1,7 +1,8 @@
 // A text box holds only what its code page holds: a character from outside
 // it, typed, pasted, committed by an input method or set on the widget, is
 // refused with a beep and the box keeps its text; Change comes only when the
-// text really changed.
+// text really changed. Only what comes in is checked: the program's own text,
+// the bytes the code page leaves undefined included, blocks no edit.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -75,6 +76,89 @@ TEST_F(CodePageBox, TypedCharactersOutsideTheCodePageAreRefusedWithABeep) {
     EXPECT_EQ(box.Text(), "ab\xE9\x80");
     EXPECT_EQ(events, (std::vector<std::string>{"KeyPress 233", "Change 3 ab\xE9", "KeyPress 128",
                                                 "Change 3 ab\xE9\x80"}));
+}
+
+// Each typed character is checked, not the text around it: what the code
+// page holds goes in at the caret, whatever the box holds; what it lacks
+// (letters of Latin Extended-A among them) is refused with a beep. The
+// program's text may hold the five bytes the code page leaves undefined; they
+// block nothing, in a plain box or a password box alike.
+TEST_F(CodePageBox, TypedCharactersAreCheckedNotTheTextAlreadyThere) {
+    struct Typed {
+        QString character;
+        const char* bytes;  // nullptr: refused
+    };
+    const Typed table[] = {
+        {QStringLiteral("\u00E9"), "\xE9"},  // é
+        {QStringLiteral("\u20AC"), "\x80"},  // €
+        {QStringLiteral("\u0152"), "\x8C"},  // Œ
+        {QStringLiteral("\u017E"), "\x9E"},  // ž
+        {QStringLiteral("\u0192"), "\x83"},  // ƒ
+        {QStringLiteral("\u0142"), nullptr},  // ł
+        {QStringLiteral("\u0151"), nullptr},  // ő
+        {QStringLiteral("\u0101"), nullptr},  // ā
+        {QStringLiteral("\u0416"), nullptr},  // Ж
+        {QStringLiteral("\u4E2D"), nullptr},  // 中
+    };
+    TextBox password{form, nullptr, 4};
+    password.Move(0, 400, 3000, 300);
+    password.PasswordChar("*");
+    for (TextBox* b : {&box, &password}) {
+        for (const std::string start : {"ab", "a\x81\x8D\x8F\x90\x9D" "b"}) {
+            for (const Typed& t : table) {
+                SCOPED_TRACE(::testing::Message() << (b == &box ? "plain " : "password ") << start.size() << " "
+                                                  << t.character.toStdString());
+                b->SetFocus();
+                b->Text(start);
+                b->SelStart(1);
+                const int beeps = hooks::BeepCount();
+                saver_test::SendKey(b->Widget(), Qt::Key_unknown, t.character);
+                EXPECT_EQ(b->Text(), t.bytes ? "a" + std::string(t.bytes) + start.substr(1) : start);
+                EXPECT_EQ(hooks::BeepCount(), beeps + (t.bytes ? 0 : 1));
+            }
+        }
+    }
+}
+
+// Editing around the undefined bytes keeps them: typing, deleting, pasting
+// and undoing go as in any text, and the bytes read back unchanged. Only
+// more of them, pasted, are refused.
+TEST_F(CodePageBox, TheUndefinedBytesOfTheProgramsTextStayThroughEdits) {
+    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    const int beeps = hooks::BeepCount();
+    box.Text("x" + undefined + "y");
+    EXPECT_EQ(box.Text(), "x" + undefined + "y");
+    EXPECT_EQ(hooks::BeepCount(), beeps) << "the program's own text is no refused edit";
+
+    key(Qt::Key_End, {});
+    key(Qt::Key_Z, QStringLiteral("z"));
+    EXPECT_EQ(box.Text(), "x" + undefined + "yz");
+    key(Qt::Key_Backspace, QStringLiteral("\b"));
+    key(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box.Text(), "x" + undefined);
+    key(Qt::Key_Home, {});
+    key(Qt::Key_Delete, QStringLiteral("\x7F"));
+    EXPECT_EQ(box.Text(), undefined);
+    edit()->setSelection(2, 1);  // the third undefined byte
+    key(Qt::Key_Delete, QStringLiteral("\x7F"));
+    EXPECT_EQ(box.Text(), "\x81\x8D\x90\x9D");
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u00E9!"));
+    key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "\x81\x8D\xE9!\x90\x9D");
+    key(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    key(Qt::Key_Delete, QStringLiteral("\x7F"));
+    EXPECT_EQ(box.Text(), "");
+    key(Qt::Key_Z, QStringLiteral("\x1A"), Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "\x81\x8D\xE9!\x90\x9D") << "undo brings the bytes back";
+    EXPECT_EQ(hooks::BeepCount(), beeps);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0081"));
+    key(Qt::Key_End, {});
+    events.clear();
+    key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "\x81\x8D\xE9!\x90\x9D");
+    EXPECT_EQ(hooks::BeepCount(), beeps + 1);
+    EXPECT_EQ(events, std::vector<std::string>{"KeyPress 22"});
 }
 
 // A key-down handler that cancels the key does not let its character past.

@@ -17,8 +17,8 @@ namespace {
 
 class InputRefusals : public MessageTest {
 protected:
-    frmSetup& Open() {
-        Store({{"Version", "2.5"}, {"RandomMessages", "0"}, {"NumberOfMessages", "1"}, {"Vivezov(1)", kSep + "a"},
+    frmSetup& Open(const std::string& message = "a") {
+        Store({{"Version", "2.5"}, {"RandomMessages", "0"}, {"NumberOfMessages", "1"}, {"Vivezov(1)", kSep + message},
                {"NumberOfRandomMessages", "1"}, {"RandomMessage(1)", kSep + "r"}});
         message::IniRead();
         frmSetup& d = Dialog();
@@ -59,6 +59,44 @@ TEST_F(InputRefusals, EditBoxesRefuseWhatTheCodePageCannotHold) {
         EXPECT_EQ(vb::hooks::BeepCount(), beeps + 7);
         EXPECT_TRUE(d.ButtonActive(add));
     }
+    EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
+}
+
+// A message written into the file by hand in UTF-8 ("Ádam" is C3 81 ...)
+// holds a byte the code page leaves undefined. Its box still takes the keys
+// typed after it, refuses what the code page lacks, and Modify and OK store
+// the old bytes with the typed ones.
+TEST_F(InputRefusals, AMessageHoldingAnUndefinedByteTakesTypedKeys) {
+    const std::string adam = "\xC3\x81" "dam";
+    frmSetup& d = Open(adam);
+    auto key = [](int k, const QString& text = {}) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        Key(w, k, text);
+        vb::DoEvents();
+    };
+    d.aTxtBoxes(0).SetFocus();
+    vb::DoEvents();
+    ASSERT_TRUE(d.aTxtBoxes(0).HasFocus());
+    EXPECT_EQ(d.aTxtBoxes(0).Text(), adam);
+    const int beeps = vb::hooks::BeepCount();
+
+    key(Qt::Key_End);
+    key(Qt::Key_X, QStringLiteral("X"));
+    key(Qt::Key_unknown, QStringLiteral("\u0142"));  // ł: refused
+    key(Qt::Key_Y, QStringLiteral("Y"));
+    EXPECT_EQ(d.aTxtBoxes(0).Text(), adam + "XY");
+    EXPECT_EQ(vb::hooks::BeepCount(), beeps + 1);
+
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(d.aCmdButtons(4).HasFocus());
+    key(Qt::Key_Space, QStringLiteral(" "));  // Modify
+    EXPECT_EQ(d.cboMessage.List(0), adam + "XY");
+    d.aCmdButtons(0).SetFocus();
+    vb::DoEvents();
+    EXPECT_TRUE(Ends([&] { key(Qt::Key_Space, QStringLiteral(" ")); }));  // OK
+    EXPECT_EQ(Stored("Vivezov(1)"), kSep + adam + "XY");
     EXPECT_TRUE(vb::hooks::MsgBoxCalls().empty());
 }
 

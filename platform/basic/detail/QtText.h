@@ -1,5 +1,7 @@
 #pragma once
-// Code page 1252 <-> Unicode, only where text meets the toolkit.
+// Code page 1252 <-> Unicode, only where text meets the toolkit. Every byte
+// goes to a character and back unchanged; the five the code page leaves
+// undefined go to the control characters of the same numbers.
 #include <QString>
 
 #include "platform/basic/Types.h"
