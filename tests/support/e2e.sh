@@ -10,7 +10,9 @@
 # a window a script shows ($dpid) and the server are ended and the work
 # directory removed.
 e2e_start() {
-    unset QT_QPA_PLATFORM
+    # Neither the offscreen platform nor a Wayland session the tests are
+    # started from: the toolkit would go there before our X server.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
     work=$(mktemp -d)
     export WINDIR="$work"
     pid=""
