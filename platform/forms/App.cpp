@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/detail/FormWidget.h"
+#include "platform/display/detail/DisplayCheck.h"
 #include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
 #include "platform/drawing/detail/ScreenSize.h"
@@ -44,6 +47,16 @@ int burstCalls = 0;
 
 std::function<void()> yieldHook;
 
+// A display the toolkit cannot open, or the drawing cannot serve, ends the
+// program with one line that says so: the toolkit would abort, or draw
+// nothing and crash later.
+void endOnFault(const detail::DisplayCheck& display, const char* program) {
+    if (display.Fault().empty()) return;
+    const char* slash = std::strrchr(program, '/');
+    std::fprintf(stderr, "%s: %s\n", slash ? slash + 1 : program, display.Fault().c_str());
+    End(1);
+}
+
 void cursorChanged(Long count) {
     for (Form* f : runtime::AllForms())
         if (FormWidget* w = f->Window()) w->ApplyCursor(count < 0);
@@ -60,10 +73,11 @@ void App(int* argc, char** argv) {
     static QApplication* app = nullptr;
     if (!app) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        if (argc && argv)
-            app = new QApplication(*argc, argv);
-        else
-            app = new QApplication(defaultArgc, defaultArgv);
+        int& useArgc = argc && argv ? *argc : defaultArgc;
+        char** useArgv = argc && argv ? argv : defaultArgv;
+        const detail::DisplayCheck display(useArgc, useArgv);
+        endOnFault(display, useArgc > 0 && useArgv[0] ? useArgv[0] : defaultName);
+        app = new QApplication(useArgc, useArgv);
         QApplication::setQuitOnLastWindowClosed(false);
         detail::TracePhase("application");
         hooks::OnCursorChange(cursorChanged);

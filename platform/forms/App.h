@@ -13,7 +13,8 @@ namespace vb {
 class Timer;
 
 // Starts the toolkit for the process (idempotent). Every program and every
-// test that touches a form calls it first.
+// test that touches a form calls it first. No X display, or one the drawing
+// cannot serve, ends the process (End(1)) with one line on standard error.
 void App(int* argc = nullptr, char** argv = nullptr);
 
 // Runs the event loop until the process ends (End) or no form is left.

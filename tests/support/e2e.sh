@@ -3,14 +3,16 @@
 # expects and gives up only after a long time, so a machine busy with other
 # tests makes them slower, never wrong.
 
-# e2e_start [WIDTHxHEIGHT] [more Xvfb options...]
+# e2e_start [WIDTHxHEIGHT[xDEPTH]] [more Xvfb options...]
 # What every script starts with: a real display instead of the offscreen one
 # the unit tests use, a work directory ($work, also WINDIR, so control.ini
 # goes there), and our own X server. On exit the saver under test ($pid),
 # a window a script shows ($dpid) and the server are ended and the work
 # directory removed.
 e2e_start() {
-    unset QT_QPA_PLATFORM
+    # Neither the offscreen platform nor a Wayland session the tests are
+    # started from: the toolkit would go there before our X server.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
     work=$(mktemp -d)
     export WINDIR="$work"
     pid=""
@@ -23,8 +25,8 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 
-# own_xserver <work dir> [WIDTHxHEIGHT] [more Xvfb options...]
-# Starts an X server of our own (640x480 unless told) and exports DISPLAY;
+# own_xserver <work dir> [WIDTHxHEIGHT[xDEPTH]] [more Xvfb options...]
+# Starts an X server of our own (640x480x24 unless told) and exports DISPLAY;
 # sets $xpid, which the caller kills on exit. The server never resets when
 # its last client leaves, so a desktop picture a test sets stays. With DISPLAY already set, uses
 # that display and leaves $xpid empty.
@@ -40,13 +42,14 @@ own_xserver() {
     xpid=""
     [ -n "${DISPLAY:-}" ] && return 0
     _size=${2:-640x480}
+    case $_size in *x*x*) ;; *) _size=${_size}x24 ;; esac
     shift
     [ $# -gt 0 ] && shift
     _try=0
     while [ $_try -lt 20 ]; do
         _try=$((_try + 1))
         _n=$(( $(od -An -N2 -tu2 /dev/urandom) % 800 + 100 ))
-        Xvfb ":$_n" -screen 0 "${_size}x24" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
+        Xvfb ":$_n" -screen 0 "$_size" -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
         xpid=$!
         _i=0
         while kill -0 "$xpid" 2>/dev/null && [ $_i -lt 100 ]; do
