@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxcb1-dev libxcb-shm0-dev libxcb-screensaver0-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick openbox strace)
+          libbenchmark-dev libxcb1-dev libxcb-shm0-dev libxcb-screensaver0-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick openbox strace
+          locales)
 
 install_missing() {
   local missing=()
@@ -21,6 +22,16 @@ install_missing() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# Tests run the programs under a locale whose decimal separator is a comma.
+COMMA_LOCALE=de_DE.UTF-8
+
+generate_comma_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 "$COMMA_LOCALE"
 }
 
 build() {
@@ -51,6 +62,7 @@ case "$cmd" in
     ;;
   test)
     install_missing
+    generate_comma_locale
     build
     if [ "${SANITIZE:-0}" = 1 ] && [ -z "${LSAN_OPTIONS:-}" ]; then
       export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"

@@ -1,5 +1,6 @@
 #include "platform/basic/Strings.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,18 +47,28 @@ String SingleText(Single v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     if (v == 0) return "0";
-    // The fewest significant digits (up to seven) that read back as v.
+    // The fewest significant digits (up to seven) that read back as v. The
+    // conversions are the locale-free ones: the toolkit puts the user's
+    // locale in force, and a comma there must not reach the settings file.
     char digits[32];
+    auto scientific = [&](int precision) {
+        return std::to_chars(digits, digits + sizeof digits, static_cast<double>(v), std::chars_format::scientific,
+                             precision - 1).ptr;
+    };
     int precision = 1;
     for (; precision < 7; ++precision) {
-        std::snprintf(digits, sizeof digits, "%.*e", precision - 1, static_cast<double>(v));
-        if (static_cast<Single>(std::strtod(digits, nullptr)) == v) break;
+        const char* end = scientific(precision);
+        double back = 0;
+        std::from_chars(digits, end, back);
+        if (static_cast<Single>(back) == v) break;
     }
-    std::snprintf(digits, sizeof digits, "%.*e", precision - 1, static_cast<double>(v));
+    const char* end = scientific(precision);
     // digits: [-]d[.ddd]e[+-]xx
-    String text = digits;
+    String text(digits, static_cast<size_t>(end - digits));
     const size_t ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    int exponent = 0;
+    std::from_chars(digits + ePos + 2, end, exponent);
+    if (text[ePos + 1] == '-') exponent = -exponent;
     String mantissa = text.substr(0, ePos);
     const bool negative = mantissa[0] == '-';
     if (negative) mantissa.erase(0, 1);

@@ -1,16 +1,20 @@
 #include "platform/basic/Text.h"
 #include "platform/basic/detail/QtText.h"
 
-#include <cctype>
+#include <locale.h>  // newlocale
+#include <stdlib.h>  // strtod_l
+
 #include <cstdlib>
 
 #include "platform/basic/Arithmetic.h"
 
 namespace vb {
 
+static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 double Val(const String& s) {
     // Blanks, tabs and line feeds are skipped anywhere in the number, as the
-    // language does; collect the accepted characters and let strtod convert.
+    // language does; collect the accepted characters and convert them.
     std::string num;
     size_t i = 0;
     auto skip = [&] {
@@ -23,7 +27,7 @@ double Val(const String& s) {
         skip();
         if (i >= s.size()) break;
         char c = s[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (isDigit(c)) {
             num += c;
             digits = true;
         } else if (c == '.' && !point) {
@@ -39,10 +43,13 @@ double Val(const String& s) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
         size_t start = j;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) exp += s[j++];
+        while (j < s.size() && isDigit(s[j])) exp += s[j++];
         if (j > start) num += exp;
     }
-    return std::strtod(num.c_str(), nullptr);  // the C locale is never changed, '.' holds
+    // The toolkit puts the user's locale in force, whose decimal point may
+    // be a comma; the text here always has a point.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(num.c_str(), nullptr, plain);
 }
 
 String FlagText(Boolean b) { return Str(std::abs(static_cast<long long>(b))); }

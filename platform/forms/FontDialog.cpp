@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -225,9 +226,18 @@ private:
         colour_->setCurrentIndex(at);
     }
 
+    // A size is written with a point, as the dialog shows it, or with the
+    // decimal separator of the user's locale; a size has no thousands, so a
+    // group separator makes it no number.
     bool readSize(double& points) const {
+        const QString text = size_->text().trimmed();
         bool ok = false;
-        points = size_->text().trimmed().toDouble(&ok);
+        points = text.toDouble(&ok);
+        if (!ok) {
+            QLocale own;
+            own.setNumberOptions(QLocale::RejectGroupSeparator);
+            points = own.toDouble(text, &ok);
+        }
         return ok && points >= 1 && points <= MaxPoints;
     }
 
