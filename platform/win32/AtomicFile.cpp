@@ -69,13 +69,6 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
 
 }  // namespace
 
-FileIdentity IdentityOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),  static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
-            static_cast<std::int64_t>(st.st_ctim.tv_nsec), static_cast<std::uint32_t>(st.st_mode)};
-}
-
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity) {
     bytes.clear();
     if (identity) identity->reset();

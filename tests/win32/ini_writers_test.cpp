@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "TempWindir.h"
+#include "WholeSeconds.h"
 #include "platform/win32/Win32.h"
 
 using namespace vb;
@@ -24,40 +26,53 @@ bool isLink(const std::filesystem::path& p) { return std::filesystem::is_symlink
 
 // A dialog's OK and a saver recording its error write the same file at the
 // same time; each write is a read-modify-replace, and neither may undo the
-// other's.
+// other's: not when the file grows with each, and not when every edit keeps
+// its size on a file system whose times and inode numbers cannot tell the
+// states apart.
 TEST_F(TempWindir, TwoProcessesWritingDifferentKeysLoseNothing) {
     constexpr int kWrites = 100;
     auto writeAll = [](const char* prefix) {
         int failed = 0;
         for (int i = 0; i < kWrites; ++i)
-            if (WritePrivateProfileStringA("S", prefix + std::to_string(i), std::to_string(i), "control.ini") == 0)
-                ++failed;
+            if (WritePrivateProfileStringA("S", prefix + std::to_string(i), "1", "control.ini") == 0) ++failed;
         return failed;
     };
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char c;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "edits of one size, whole-second times" : "new keys");
+        std::filesystem::remove(ini());
+        std::optional<WholeSecondTimes> coarse;
+        if (inPlace) {
+            coarse.emplace();
+            std::string bytes = "[S]\r\n";
+            for (const char* prefix : {"Parent", "Child"})
+                for (int i = 0; i < kWrites; ++i) bytes += prefix + std::to_string(i) + "=0\r\n";
+            WriteBytes(ini(), bytes);
+        }
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char c;
+            ::close(go[1]);
+            const bool started = ::read(go[0], &c, 1) == 1;
+            _exit(started && writeAll("Child") == 0 ? 0 : 1);
+        }
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "x", 1), 1);  // both start together
         ::close(go[1]);
-        const bool started = ::read(go[0], &c, 1) == 1;
-        _exit(started && writeAll("Child") == 0 ? 0 : 1);
-    }
-    ::close(go[0]);
-    ASSERT_EQ(::write(go[1], "x", 1), 1);  // both start together
-    ::close(go[1]);
-    EXPECT_EQ(writeAll("Parent"), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(writeAll("Parent"), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    int lost = 0;
-    for (const char* prefix : {"Parent", "Child"})
-        for (int i = 0; i < kWrites; ++i)
-            if (get("S", prefix + std::to_string(i)) != std::to_string(i)) ++lost;
-    EXPECT_EQ(lost, 0);
+        int lost = 0;
+        for (const char* prefix : {"Parent", "Child"})
+            for (int i = 0; i < kWrites; ++i)
+                if (get("S", prefix + std::to_string(i)) != "1") ++lost;
+        EXPECT_EQ(lost, 0);
+    }
 }
 
 TEST_F(TempWindir, LinkedFileIsWrittenThroughToItsTarget) {

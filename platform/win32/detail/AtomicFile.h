@@ -1,28 +1,13 @@
 #pragma once
 // Whole-file reading and crash-safe replacement for the settings file.
-#include <cstdint>
 #include <optional>
 #include <string>
 
-struct stat;
+#include "platform/win32/detail/FileIdentity.h"
 
 namespace vb::detail {
 
 enum class ReadStatus { Ok, Missing, Failed };
-
-// What tells one state of a file from another without reading it: a
-// replacement changes the inode, an edit in place the size or the times.
-// The change time is the one a program cannot set back (a copy that keeps
-// times, or an inode number used again, can match all the rest); the
-// kernel stamps it with a coarse clock, so it tells apart only edits that
-// are one of that clock's ticks apart.
-struct FileIdentity {
-    std::uint64_t device = 0, inode = 0;
-    std::int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
-    std::uint32_t mode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-FileIdentity IdentityOf(const struct stat& st);
 
 // Reads the whole file into `bytes`. A path that does not exist (or whose
 // directory does not) is Missing; anything else that stops the read is
