@@ -55,9 +55,11 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Temporaries are ".<name>.XXXXXX" (mkstemp's six letters and digits):
-// hidden, and told apart from the lock file and from other files' names.
-std::string temporaryPrefix(const std::string& name) { return "." + name + "."; }
+// Temporaries are ".<name>.being-written.XXXXXX" (mkstemp's six letters
+// and digits): hidden, and named as nobody names a file by hand, so that a
+// backup beside the settings file (".control.ini.backup") is never taken
+// for one.
+std::string temporaryPrefix(const std::string& name) { return "." + name + ".being-written."; }
 constexpr size_t kTemporarySuffix = 6;
 
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
@@ -156,10 +158,14 @@ void RemoveStaleTemporaries(const std::string& path) {
         if (isTemporaryOf(e->d_name, prefix)) stale.push_back(dir + "/" + e->d_name);
     ::closedir(d);
     for (const auto& p : stale) {
-        // O_NOFOLLOW and the type check: only a plain file of our naming goes.
+        // A temporary is a plain file that its writer made, so of the same
+        // user, and never linked anywhere else; a writer holds it locked
+        // until the rename. Anything else of the name is someone's file.
         Fd fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+            st.st_uid != ::geteuid())
+            continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(p.c_str());
     }
 }

@@ -40,8 +40,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            std::optional<FileIdentity>* written = nullptr);
 
 // Removes the temporaries that ReplaceFileAtomically left beside `path` when
-// its process died before the rename. A temporary that a live writer still
-// holds is left alone.
+// its process died before the rename, and nothing else: only a plain file
+// of the temporaries' own naming, with no other link, of this user, that no
+// live writer holds.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace vb::detail
