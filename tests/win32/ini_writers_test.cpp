@@ -142,7 +142,7 @@ TEST_F(TempWindir, StaleTemporariesGoAndNothingElse) {
     std::filesystem::create_symlink("control.ini", dir_ / (ours + "Lnk123"));
     // Only root can give a file away; for anyone else the file stays his own
     // and goes as a leftover would.
-    const bool othersApart = ::chown((dir_ / (ours + "Others")).c_str(), 65534, 65534) == 0;
+    const bool othersApart = geteuid() != 65534 && ::chown((dir_ / (ours + "Others")).c_str(), 65534, 65534) == 0;
     // A live writer holds its temporary locked.
     const int held = ::open((dir_ / (ours + "Held12")).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
