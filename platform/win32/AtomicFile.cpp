@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace vb::detail {
@@ -71,7 +72,8 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
 
 }  // namespace
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity) {
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity,
+                         const std::string* known) {
     bytes.clear();
     if (identity) identity->reset();
     // Without O_NONBLOCK the open of a FIFO waits for a writer that never
@@ -80,20 +82,37 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optio
     if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return ReadStatus::Failed;
-    bytes.reserve(static_cast<size_t>(before.st_size));
+    const size_t size = static_cast<size_t>(before.st_size);
+    // While the file matches `known`, nothing is copied: the first byte
+    // that differs brings in the part that matched.
+    bool same = known && known->size() == size;
+    size_t matched = 0;
+    auto differs = [&] {
+        same = false;
+        bytes.reserve(size);
+        bytes.assign(*known, 0, matched);
+    };
+    if (!same) bytes.reserve(size);
     std::vector<char> chunk(65536);
     for (;;) {
         ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ReadStatus::Failed;
         if (n == 0) break;
-        bytes.append(chunk.data(), static_cast<size_t>(n));
+        const size_t got = static_cast<size_t>(n);
+        if (same && got <= known->size() - matched && std::memcmp(known->data() + matched, chunk.data(), got) == 0) {
+            matched += got;
+            continue;
+        }
+        if (same) differs();
+        bytes.append(chunk.data(), got);
     }
+    if (same && matched != known->size()) differs();
     struct stat after {};
     if (identity && ::fstat(fd.get(), &after) == 0 && IdentityOf(after) == IdentityOf(before) &&
-        static_cast<size_t>(after.st_size) == bytes.size())
+        static_cast<size_t>(after.st_size) == (same ? matched : bytes.size()))
         *identity = IdentityOf(after);
-    return ReadStatus::Ok;
+    return same ? ReadStatus::Same : ReadStatus::Ok;
 }
 
 bool MayReplace(const std::string& path) {

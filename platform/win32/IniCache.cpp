@@ -39,15 +39,18 @@ ReadStatus IniCache::Current(const std::string& path, IniDocument*& doc) {
     const timespec readFrom = coarseNow();
     std::string bytes;
     std::optional<FileIdentity> identity;
-    const ReadStatus status = ReadWholeFile(path, bytes, &identity);
+    // The same bytes (a change the times could not rule out that did not
+    // happen, another writer storing what we hold, times only touched) need
+    // no new parse.
+    ReadStatus status = ReadWholeFile(path, bytes, &identity, entry_ ? &entry_->doc.Bytes() : nullptr);
     if (status == ReadStatus::Failed) {
         entry_.reset();
         return status;
     }
-    // The same bytes (a change the times could not rule out that did not
-    // happen, another writer storing what we hold, times only touched) need
-    // no new parse.
-    if (!entry_ || entry_->doc.Bytes() != bytes) entry_.emplace(Entry{IniDocument(std::move(bytes)), std::nullopt, false});
+    if (status == ReadStatus::Same)
+        status = ReadStatus::Ok;
+    else if (!entry_ || entry_->doc.Bytes() != bytes)
+        entry_.emplace(Entry{IniDocument(std::move(bytes)), std::nullopt, false});
     entry_->identity = status == ReadStatus::Ok ? identity : std::nullopt;
     entry_->trusted = trustedAt(entry_->identity, readFrom);
     doc = &entry_->doc;

@@ -204,7 +204,7 @@ TEST_F(TempWindir, SameSecondChangesAreSeenByReadsAndWrites) {
 }
 
 // While the file's times cannot show a later change, each use of the copy
-// reads the file to compare; a kernel that stamps every change apart never
+// reads the file to compare, and takes what changed; a kernel that stamps every change apart never
 // lets the times fall short, so a file system that keeps whole seconds
 // stands in, and the bytes read tell whether the copy was confirmed.
 TEST_F(TempWindir, CopyTheTimesCannotVouchForIsConfirmedByContent) {
@@ -216,6 +216,14 @@ TEST_F(TempWindir, CopyTheTimesCannotVouchForIsConfirmedByContent) {
         ASSERT_EQ(get("K" + std::to_string(i)), std::to_string(i));
         EXPECT_GE(bytesRead() - before, size) << i;
     }
+    // An edit of one size far into the file is read, and so is all before it.
+    std::string bytes = ReadBytes(ini());
+    bytes.replace(bytes.find("K1=1\r\n"), 6, "K1=x\r\n");
+    WriteBytes(ini(), bytes);
+    String first;
+    GetPrivateProfileStringA("Other", "Filler9", "", first, 100, "control.ini");
+    EXPECT_EQ(first, "some text of another program");
+    EXPECT_EQ(get("K1"), "x");
 }
 
 // The moment from which a file's times show any change is one step of

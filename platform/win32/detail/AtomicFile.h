@@ -7,16 +7,19 @@
 
 namespace vb::detail {
 
-enum class ReadStatus { Ok, Missing, Failed };
+// Same: Ok, and the file holds exactly the bytes the caller knew.
+enum class ReadStatus { Ok, Same, Missing, Failed };
 
 // Reads the whole file into `bytes`. A path that does not exist (or whose
 // directory does not) is Missing; anything else that stops the read is
 // Failed, and so is anything but a regular file in its place (a directory,
 // a FIFO, a device), which is opened without blocking and never read.
 // `identity`, when given, is set to the file's identity when it did not
-// change while it was read, else to nullopt.
+// change while it was read, else to nullopt. When the file holds exactly
+// `*known`, its bytes are only compared, `bytes` stays empty and the
+// result is Same.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::optional<FileIdentity>* identity = nullptr);
+                         std::optional<FileIdentity>* identity = nullptr, const std::string* known = nullptr);
 
 // Whether this process may replace the regular file at `path` (true when
 // there is none): its mode must grant a write to someone, and the caller
