@@ -120,8 +120,7 @@ TEST_F(TempWindir, ReadOnlySettingsFileIsNotReplaced) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         if (r.asOtherUser && geteuid() != 0) continue;  // only root can act as another user
-        // The lock file goes too: one left by root would stop the other user
-        // before the check under test.
+        // Each row starts from nothing but its settings file.
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
         WriteBytes(ini(), before);
         fs::permissions(ini(), r.mode);
