@@ -56,6 +56,8 @@ first_frame() {
 purrloin() {
     f=""
     while [ -z "$f" ]; do
+        # The last run's trace goes first, or its first frame would count.
+        rm -f "$work/trace"
         start=$(now)
         SAVERS_TRACE_FRAMES=1 "$build/bin/Purrloin!.scr" /s 2>"$work/trace" &
         spid=$!
@@ -69,6 +71,7 @@ purrloin() {
 
 # Prints "shown-ms ok-ms".
 vivezov_ok() {
+    rm -f "$work/trace"
     start=$(now)
     SAVERS_TRACE_FRAMES=1 "$build/bin/Vivezov.scr" 2>"$work/trace" &
     spid=$!

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace vb::detail {
@@ -55,9 +56,11 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Temporaries are ".<name>.XXXXXX" (mkstemp's six letters and digits):
-// hidden, and told apart from the lock file and from other files' names.
-std::string temporaryPrefix(const std::string& name) { return "." + name + "."; }
+// Temporaries are ".<name>.being-written.XXXXXX" (mkstemp's six letters
+// and digits): hidden, and named as nobody names a file by hand, so that a
+// backup beside the settings file (".control.ini.backup") is never taken
+// for one.
+std::string temporaryPrefix(const std::string& name) { return "." + name + ".being-written."; }
 constexpr size_t kTemporarySuffix = 6;
 
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
@@ -69,14 +72,8 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
 
 }  // namespace
 
-FileIdentity IdentityOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),  static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
-            static_cast<std::int64_t>(st.st_ctim.tv_nsec), static_cast<std::uint32_t>(st.st_mode)};
-}
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity) {
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optional<FileIdentity>* identity,
+                         const std::string* known) {
     bytes.clear();
     if (identity) identity->reset();
     // Without O_NONBLOCK the open of a FIFO waits for a writer that never
@@ -85,20 +82,37 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::optio
     if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return ReadStatus::Failed;
-    bytes.reserve(static_cast<size_t>(before.st_size));
+    const size_t size = static_cast<size_t>(before.st_size);
+    // While the file matches `known`, nothing is copied: the first byte
+    // that differs brings in the part that matched.
+    bool same = known && known->size() == size;
+    size_t matched = 0;
+    auto differs = [&] {
+        same = false;
+        bytes.reserve(size);
+        bytes.assign(*known, 0, matched);
+    };
+    if (!same) bytes.reserve(size);
     std::vector<char> chunk(65536);
     for (;;) {
         ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ReadStatus::Failed;
         if (n == 0) break;
-        bytes.append(chunk.data(), static_cast<size_t>(n));
+        const size_t got = static_cast<size_t>(n);
+        if (same && got <= known->size() - matched && std::memcmp(known->data() + matched, chunk.data(), got) == 0) {
+            matched += got;
+            continue;
+        }
+        if (same) differs();
+        bytes.append(chunk.data(), got);
     }
+    if (same && matched != known->size()) differs();
     struct stat after {};
     if (identity && ::fstat(fd.get(), &after) == 0 && IdentityOf(after) == IdentityOf(before) &&
-        static_cast<size_t>(after.st_size) == bytes.size())
+        static_cast<size_t>(after.st_size) == (same ? matched : bytes.size()))
         *identity = IdentityOf(after);
-    return ReadStatus::Ok;
+    return same ? ReadStatus::Same : ReadStatus::Ok;
 }
 
 bool MayReplace(const std::string& path) {
@@ -163,10 +177,14 @@ void RemoveStaleTemporaries(const std::string& path) {
         if (isTemporaryOf(e->d_name, prefix)) stale.push_back(dir + "/" + e->d_name);
     ::closedir(d);
     for (const auto& p : stale) {
-        // O_NOFOLLOW and the type check: only a plain file of our naming goes.
+        // A temporary is a plain file that its writer made, so of the same
+        // user, and never linked anywhere else; a writer holds it locked
+        // until the rename. Anything else of the name is someone's file.
         Fd fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+            st.st_uid != ::geteuid())
+            continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(p.c_str());
     }
 }

@@ -24,7 +24,13 @@ FileLock::FileLock(const std::string& path) {
         // A link planted in the lock file's place would have us create, or
         // lock, whatever it names; a FIFO would block the open. Only a
         // regular file of this name is the lock.
-        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        // flock needs no write access, so a lock file that another user
+        // made (and that we may only read) locks as well; read-write where
+        // allowed all the same, since NFS turns flock into a byte-range lock,
+        // which does need it.
+        constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(lockPath.c_str(), O_RDWR | kFlags, 0666);
+        if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | kFlags, 0666);
         if (fd < 0) return;
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {

@@ -62,7 +62,7 @@ Long WritePrivateProfileStringA(const String& Section, const String& Key, const 
                 cache.Forget();
                 return 0;
             }
-            cache.Stored(bytes, written);
+            cache.Stored(written);
             return 1;
         } catch (...) {
             cache.Forget();

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "TempWindir.h"
+#include "WholeSeconds.h"
 #include "platform/win32/Win32.h"
+#include "platform/win32/detail/FileIdentity.h"
 
 using namespace vb;
 namespace fs = std::filesystem;
@@ -42,16 +44,16 @@ std::string bigFile(const fs::path& ini) {
     return bytes;
 }
 
-// Waits until the clock that stamps files has moved past the file's last
-// change, after which no edit can leave its identity as it was.
-void waitPastLastChange(const fs::path& p) {
+// Waits until the file's times can show any later change, after which a
+// copy of it is trusted while its identity stays the same.
+void waitUntilChangesShow(const fs::path& p) {
     struct stat st {};
     ASSERT_EQ(stat(p.c_str(), &st), 0);
+    const timespec from = vb::detail::ChangesShowFrom(vb::detail::IdentityOf(st));
     for (;;) {
         timespec now{};
         clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
-            return;
+        if (now.tv_sec > from.tv_sec || (now.tv_sec == from.tv_sec && now.tv_nsec >= from.tv_nsec)) return;
         usleep(1000);
     }
 }
@@ -65,7 +67,7 @@ void setModified(const fs::path& p, timespec t) {
 TEST_F(TempWindir, ManyReadsAndUnchangedWritesReadTheFileOnce) {
     const auto size = static_cast<long long>(bigFile(ini()).size());
     ASSERT_GE(bytesRead(), 0);
-    waitPastLastChange(ini());
+    waitUntilChangesShow(ini());
 
     long long before = bytesRead();
     for (int i = 0; i < 100; ++i) ASSERT_EQ(get("K" + std::to_string(i)), std::to_string(i));
@@ -123,7 +125,7 @@ TEST_F(TempWindir, EveryReadSeesTheFileAsItIsNow) {
         fs::remove_all(ini());
         WriteBytes(ini(), "[S]\r\nK=old\r\n");
         setModified(ini(), longAgo);
-        waitPastLastChange(ini());  // so that the state read is one the cache keeps
+        waitUntilChangesShow(ini());  // so that the state read is one the cache keeps
         ASSERT_EQ(get("K"), "old");
         r.change(ini());
         EXPECT_EQ(get("K"), r.expected);
@@ -150,27 +152,101 @@ TEST_F(TempWindir, WritesKeepTheCacheTrueToTheFile) {
     EXPECT_EQ(get("K"), "x9");
 }
 
-// Many file systems stamp changes with a clock that ticks every few
-// milliseconds, so two edits in place of the same size within one tick
-// leave the file's identity as it was. The second must still be read.
-// (Kernels that stamp a change finely once its time was looked at never
-// show the case; there the test has nothing to check.)
-TEST_F(TempWindir, EditsInPlaceWithinOneTickAreSeen) {
-    auto changed = [&] {
-        struct stat st {};
-        stat(ini().c_str(), &st);
-        return st.st_ctim;
+// Changes that leave the file's identity as it was (one size, the times of
+// one second, an inode number used again) are still seen: by the next read,
+// and by the next write, which must not store a copy of the file before
+// them.
+TEST_F(TempWindir, SameSecondChangesAreSeenByReadsAndWrites) {
+    WholeSecondTimes coarse;
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path&)> change;
     };
-    int sameTick = 0;
-    for (int i = 0; i < 300 && sameTick < 20; ++i) {
-        const String a = std::to_string(i % 10), b = std::to_string((i + 1) % 10);
-        WriteBytes(ini(), "[S]\r\nK=" + a + "\r\n");
-        const timespec first = changed();
-        ASSERT_EQ(get("K"), a);
-        WriteBytes(ini(), "[S]\r\nK=" + b + "\r\n");
-        const timespec second = changed();
-        ASSERT_EQ(get("K"), b) << i;
-        if (first.tv_sec == second.tv_sec && first.tv_nsec == second.tv_nsec) ++sameTick;
+    const Row rows[] = {
+        {"edited in place", [](const fs::path& p) { WriteBytes(p, "[S]\r\nK=new\r\n"); }},
+        {"replaced by a rename",
+         [](const fs::path& p) {
+             WriteBytes(p.parent_path() / "other", "[S]\r\nK=new\r\n");
+             fs::rename(p.parent_path() / "other", p);
+         }},
+        {"deleted and made again",
+         [](const fs::path& p) {
+             fs::remove(p);
+             WriteBytes(p, "[S]\r\nK=new\r\n");
+         }},
+        {"written twice by another process",
+         [](const fs::path&) {
+             const pid_t pid = fork();
+             if (pid == 0)
+                 _exit(WritePrivateProfileStringA("S", "K", "ne1", "control.ini") != 0 &&
+                               WritePrivateProfileStringA("S", "K", "new", "control.ini") != 0
+                           ? 0
+                           : 1);
+             int status = 1;
+             waitpid(pid, &status, 0);
+             ASSERT_EQ(status, 0);
+         }},
+    };
+    for (const auto& r : rows)
+        for (const bool byWrite : {false, true}) {
+            SCOPED_TRACE(std::string(r.what) + (byWrite ? ", then a write" : ", then a read"));
+            fs::remove_all(ini());
+            WriteBytes(ini(), "[S]\r\nK=old\r\n");
+            ASSERT_EQ(get("K"), "old");
+            r.change(ini());
+            if (byWrite) {
+                ASSERT_NE(WritePrivateProfileStringA("S", "L", "1", "control.ini"), 0);
+                EXPECT_EQ(ReadBytes(ini()), "[S]\r\nK=new\r\nL=1\r\n");
+            } else {
+                EXPECT_EQ(get("K"), "new");
+            }
+        }
+}
+
+// While the file's times cannot show a later change, each use of the copy
+// reads the file to compare, and takes what changed; a kernel that stamps every change apart never
+// lets the times fall short, so a file system that keeps whole seconds
+// stands in, and the bytes read tell whether the copy was confirmed.
+TEST_F(TempWindir, CopyTheTimesCannotVouchForIsConfirmedByContent) {
+    WholeSecondTimes coarse;
+    const auto size = static_cast<long long>(bigFile(ini()).size());
+    ASSERT_EQ(get("K1"), "1");
+    for (int i = 2; i < 5; ++i) {
+        const long long before = bytesRead();
+        ASSERT_EQ(get("K" + std::to_string(i)), std::to_string(i));
+        EXPECT_GE(bytesRead() - before, size) << i;
     }
-    if (sameTick == 0) GTEST_SKIP() << "this file system stamps every change apart";
+    // An edit of one size far into the file is read, and so is all before it.
+    std::string bytes = ReadBytes(ini());
+    bytes.replace(bytes.find("K1=1\r\n"), 6, "K1=x\r\n");
+    WriteBytes(ini(), bytes);
+    String first;
+    GetPrivateProfileStringA("Other", "Filler9", "", first, 100, "control.ini");
+    EXPECT_EQ(first, "some text of another program");
+    EXPECT_EQ(get("K1"), "x");
+}
+
+// The moment from which a file's times show any change is one step of
+// their resolution past its last change, a resolution its own digits bound.
+TEST(FileIdentity, ChangesShowOneResolutionStepAfterTheLastChange) {
+    struct Row {
+        const char* what;
+        timespec changed, from;
+    };
+    const Row rows[] = {
+        {"nanoseconds", {100, 123456789}, {100, 123456790}},
+        {"nanoseconds that happen to end in zeros", {100, 123450000}, {100, 123460000}},
+        {"hundredths of a second", {100, 120000000}, {100, 130000000}},
+        {"the last step of a second", {100, 999999990}, {101, 0}},
+        {"whole seconds, or two of them", {100, 0}, {102, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        vb::detail::FileIdentity id;
+        id.changedSeconds = r.changed.tv_sec;
+        id.changedNanoseconds = r.changed.tv_nsec;
+        const timespec from = vb::detail::ChangesShowFrom(id);
+        EXPECT_EQ(from.tv_sec, r.from.tv_sec);
+        EXPECT_EQ(from.tv_nsec, r.from.tv_nsec);
+    }
 }

@@ -1,6 +1,7 @@
 // A writer killed before any one of its system calls leaves the settings
 // file as one of the states its writes pass through, in their order, and
-// the next writer finishes the job and clears what the dead one left.
+// the next writer finishes the job and clears what the dead one left; and
+// what only a stop of the whole system would show, the order of its calls.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -148,4 +149,55 @@ TEST_F(TempWindir, WriterKilledAtAnySystemCallLeavesAWholeState) {
     // Each write makes at least a lock, a read or look, a temporary, a
     // write, a sync and a rename.
     EXPECT_GE(kills, 3 * 6);
+}
+
+// A file renamed over the settings file before its data reached the disk
+// may be empty after the system stops; no kill of the writer shows that,
+// but its system calls do: each temporary is written, then synced, and
+// only then renamed over the settings file.
+TEST_F(TempWindir, TemporaryIsSyncedBeforeItsRename) {
+    if (!onPath("strace")) GTEST_SKIP() << "strace is not installed";
+    WriteBytes(ini(), "[S]\r\nA=old\r\n");
+    const fs::path trace = dir_ / "calls";
+    ASSERT_EQ(spawnAndWait("strace",
+                           {"strace", "-qq", "-o", trace.string(), "-e",
+                            "trace=openat,write,fsync,fdatasync,close,/^rename", INI_WRITE_SEQUENCE, "A=new", "B=added"},
+                           dir_),
+              Ended::Finished);
+    ASSERT_EQ(ReadBytes(ini()), "[S]\r\nA=new\r\nB=added\r\n");
+
+    // Each line is "call(arguments) = result"; paths are the quoted ones.
+    auto quoted = [](const std::string& line) {
+        std::vector<std::string> r;
+        for (size_t at = line.find('"'); at != std::string::npos; at = line.find('"', at + 1)) {
+            const size_t end = line.find('"', at + 1);
+            r.push_back(line.substr(at + 1, end - at - 1));
+            at = end;
+        }
+        return r;
+    };
+    enum class State { Opened, Written, Synced };
+    std::map<std::string, std::string> pathOfFd;
+    std::map<std::string, State> state;
+    int renames = 0;
+    std::istringstream calls(ReadBytes(trace));
+    for (std::string line; std::getline(calls, line);) {
+        const std::string call = line.substr(0, line.find('('));
+        const std::string fd = line.substr(call.size() + 1, line.find_first_of(",)") - call.size() - 1);
+        const std::string result = line.substr(line.rfind(" = ") + 3);
+        if (call == "openat" && std::isdigit(static_cast<unsigned char>(result[0]))) {
+            pathOfFd[result.substr(0, result.find(' '))] = quoted(line).at(0);
+            state[quoted(line).at(0)] = State::Opened;
+        } else if (pathOfFd.count(fd) && call == "write") {
+            state[pathOfFd[fd]] = State::Written;
+        } else if (pathOfFd.count(fd) && (call == "fsync" || call == "fdatasync")) {
+            if (state[pathOfFd[fd]] == State::Written) state[pathOfFd[fd]] = State::Synced;
+        } else if (call == "close") {
+            pathOfFd.erase(fd);
+        } else if (call.rfind("rename", 0) == 0 && quoted(line).size() == 2 && quoted(line)[1] == ini().string()) {
+            ++renames;
+            EXPECT_TRUE(state.count(quoted(line)[0]) && state[quoted(line)[0]] == State::Synced) << line;
+        }
+    }
+    EXPECT_EQ(renames, 2);
 }

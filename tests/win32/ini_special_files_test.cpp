@@ -2,14 +2,18 @@
 // its lock file should be: a FIFO, a socket, a device, a link planted by
 // someone else, a file the user may not write. Reads give the defaults,
 // writes fail and leave it as it was, and nothing hangs.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "TempWindir.h"
 #include "platform/win32/Win32.h"
@@ -53,6 +57,19 @@ void makeSocket(const fs::path& p) {
 }
 
 fs::file_type typeOf(const fs::path& p) { return fs::symlink_status(p).type(); }
+
+// Whether process `pid` waits for a lock on the file with inode `inode`, as
+// the kernel lists it: "1: -> FLOCK ADVISORY WRITE <pid> <dev>:<inode> ...".
+bool waitsForLock(pid_t pid, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, advisory, access, owner, file;
+        fields >> number >> arrow >> kind >> advisory >> access >> owner >> file;
+        if (arrow == "->" && owner == std::to_string(pid) && file.ends_with(":" + std::to_string(inode))) return true;
+    }
+    return false;
+}
 }  // namespace
 
 TEST_F(TempWindir, SpecialFileInPlaceOfTheSettingsFileReadsAsUnreadable) {
@@ -103,8 +120,7 @@ TEST_F(TempWindir, ReadOnlySettingsFileIsNotReplaced) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         if (r.asOtherUser && geteuid() != 0) continue;  // only root can act as another user
-        // The lock file goes too: one left by root would stop the other user
-        // before the check under test.
+        // Each row starts from nothing but its settings file.
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
         WriteBytes(ini(), before);
         fs::permissions(ini(), r.mode);
@@ -163,4 +179,58 @@ TEST_F(TempWindir, LockFileThatIsNotAPlainFileRefusesTheWrite) {
         EXPECT_EQ(ReadBytes(ini()), "[S]\r\nK=old\r\n");
         EXPECT_EQ(get(), "old");  // reading takes no lock
     }
+}
+
+// In a settings directory shared by users, the lock file is the first
+// writer's (root's, made with umask 022), and the others may only read it.
+// Their writes still take the lock: they wait while someone holds it, and
+// go on when it is free.
+TEST_F(TempWindir, LockFileOfAnotherUserStillLocks) {
+    const auto lock = dir_ / ".control.ini.lock";
+    fs::permissions(dir_, fs::perms::all);
+    const mode_t mask = umask(022);
+    ASSERT_NE(write("old"), 0);
+    umask(mask);
+    // Root writes as another user, to whom the settings file now belongs;
+    // anyone else may not give files away, so his own lock file is made
+    // read-only instead, which stops him as another user's would.
+    const bool asOtherUser = geteuid() == 0;
+    if (asOtherUser)
+        ASSERT_EQ(chown(ini().c_str(), 65534, 65534), 0);
+    else
+        fs::permissions(lock, fs::perms(0444));
+    struct stat was {};
+    ASSERT_EQ(stat(lock.c_str(), &was), 0);
+
+    const int held = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(held);  // a copy of it would hold the lock in the child too
+        alarm(20);
+        if (asOtherUser && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        _exit(write("new") != 0 ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    // The writer must come to wait for the lock, neither failing nor
+    // writing past it.
+    int status = 0;
+    pid_t ended = 0;
+    bool waiting = false;
+    while (!waiting && (ended = waitpid(pid, &status, WNOHANG)) == 0)
+        if (!(waiting = waitsForLock(pid, was.st_ino))) usleep(1000);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(ReadBytes(ini()), "[S]\r\nK=old\r\n");
+    ::close(held);
+    if (ended == 0) {
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(get(), "new");
+    struct stat now {};
+    ASSERT_EQ(stat(lock.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_uid, was.st_uid);
+    EXPECT_EQ(now.st_mode, was.st_mode);
 }

@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "TempWindir.h"
+#include "WholeSeconds.h"
 #include "platform/win32/Win32.h"
 
 using namespace vb;
@@ -24,40 +26,53 @@ bool isLink(const std::filesystem::path& p) { return std::filesystem::is_symlink
 
 // A dialog's OK and a saver recording its error write the same file at the
 // same time; each write is a read-modify-replace, and neither may undo the
-// other's.
+// other's: not when the file grows with each, and not when every edit keeps
+// its size on a file system whose times and inode numbers cannot tell the
+// states apart.
 TEST_F(TempWindir, TwoProcessesWritingDifferentKeysLoseNothing) {
     constexpr int kWrites = 100;
     auto writeAll = [](const char* prefix) {
         int failed = 0;
         for (int i = 0; i < kWrites; ++i)
-            if (WritePrivateProfileStringA("S", prefix + std::to_string(i), std::to_string(i), "control.ini") == 0)
-                ++failed;
+            if (WritePrivateProfileStringA("S", prefix + std::to_string(i), "1", "control.ini") == 0) ++failed;
         return failed;
     };
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char c;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "edits of one size, whole-second times" : "new keys");
+        std::filesystem::remove(ini());
+        std::optional<WholeSecondTimes> coarse;
+        if (inPlace) {
+            coarse.emplace();
+            std::string bytes = "[S]\r\n";
+            for (const char* prefix : {"Parent", "Child"})
+                for (int i = 0; i < kWrites; ++i) bytes += prefix + std::to_string(i) + "=0\r\n";
+            WriteBytes(ini(), bytes);
+        }
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char c;
+            ::close(go[1]);
+            const bool started = ::read(go[0], &c, 1) == 1;
+            _exit(started && writeAll("Child") == 0 ? 0 : 1);
+        }
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "x", 1), 1);  // both start together
         ::close(go[1]);
-        const bool started = ::read(go[0], &c, 1) == 1;
-        _exit(started && writeAll("Child") == 0 ? 0 : 1);
-    }
-    ::close(go[0]);
-    ASSERT_EQ(::write(go[1], "x", 1), 1);  // both start together
-    ::close(go[1]);
-    EXPECT_EQ(writeAll("Parent"), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(writeAll("Parent"), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    int lost = 0;
-    for (const char* prefix : {"Parent", "Child"})
-        for (int i = 0; i < kWrites; ++i)
-            if (get("S", prefix + std::to_string(i)) != std::to_string(i)) ++lost;
-    EXPECT_EQ(lost, 0);
+        int lost = 0;
+        for (const char* prefix : {"Parent", "Child"})
+            for (int i = 0; i < kWrites; ++i)
+                if (get("S", prefix + std::to_string(i)) != "1") ++lost;
+        EXPECT_EQ(lost, 0);
+    }
 }
 
 TEST_F(TempWindir, LinkedFileIsWrittenThroughToItsTarget) {
@@ -107,27 +122,41 @@ TEST_F(TempWindir, LinkLoopIsAnError) {
 }
 
 // A writer killed between making its temporary and the rename leaves the
-// temporary behind; the next write clears such leftovers of its own naming,
-// and nothing else.
+// temporary behind; the next write clears such leftovers, and nothing that
+// might be anyone else's: a file that merely looks like one (a backup, the
+// old naming), one another writer holds, one linked elsewhere too, one of
+// another user, anything but a plain file.
 TEST_F(TempWindir, StaleTemporariesGoAndNothingElse) {
     WriteBytes(ini(), "[S]\r\nK=old\r\n");
-    const char* stale[] = {".control.ini.AbC123", ".control.ini.000000"};
-    const char* kept[] = {".control.ini.AbC1234", ".control.ini.AbC12", "control.ini.AbC123", ".other.ini.AbC123",
-                          ".control.ini.AbC-12", ".control.ini.Held12"};
-    for (const char* n : stale) WriteBytes(dir_ / n, "[S]\r\nK=half");
-    for (const char* n : kept) WriteBytes(dir_ / n, "keep");
-    std::filesystem::create_directory(dir_ / ".control.ini.Dir123");
-    std::filesystem::create_symlink("control.ini", dir_ / ".control.ini.Lnk123");
+    const std::string ours = ".control.ini.being-written.";
+    const std::string stale[] = {ours + "AbC123", ours + "000000"};
+    const std::string kept[] = {".control.ini.backup", ".control.ini.2024v1", ".control.ini.AbC123",
+                                ours + "AbC1234", ours + "AbC12", ours + "AbC-12", "control.ini.being-written.AbC123",
+                                ".other.ini.being-written.AbC123", ours + "Held12", ours + "Linked", "hard link",
+                                ours + "Others"};
+    for (const auto& n : stale) WriteBytes(dir_ / n, "[S]\r\nK=half");
+    for (const auto& n : kept)
+        if (n != "hard link") WriteBytes(dir_ / n, "keep");
+    std::filesystem::create_hard_link(dir_ / (ours + "Linked"), dir_ / "hard link");
+    std::filesystem::create_directory(dir_ / (ours + "Dir123"));
+    std::filesystem::create_symlink("control.ini", dir_ / (ours + "Lnk123"));
+    // Only root can give a file away; for anyone else the file stays his own
+    // and goes as a leftover would.
+    const bool othersApart = geteuid() != 65534 && ::chown((dir_ / (ours + "Others")).c_str(), 65534, 65534) == 0;
     // A live writer holds its temporary locked.
-    const int held = ::open((dir_ / ".control.ini.Held12").c_str(), O_RDONLY | O_CLOEXEC);
+    const int held = ::open((dir_ / (ours + "Held12")).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     ASSERT_NE(WritePrivateProfileStringA("S", "K", "new", "control.ini"), 0);
     ::close(held);
-    for (const char* n : stale) EXPECT_FALSE(std::filesystem::exists(dir_ / n)) << n;
-    for (const char* n : kept) EXPECT_EQ(ReadBytes(dir_ / n), "keep") << n;
-    EXPECT_TRUE(std::filesystem::is_directory(dir_ / ".control.ini.Dir123"));
-    EXPECT_TRUE(isLink(dir_ / ".control.ini.Lnk123"));
+    for (const auto& n : stale) EXPECT_FALSE(std::filesystem::exists(dir_ / n)) << n;
+    for (const auto& n : kept) {
+        if (othersApart || n != ours + "Others") {
+            EXPECT_EQ(ReadBytes(dir_ / n), "keep") << n;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / (ours + "Dir123")));
+    EXPECT_TRUE(isLink(dir_ / (ours + "Lnk123")));
     EXPECT_EQ(ReadBytes(ini()), "[S]\r\nK=new\r\n");
 }

@@ -1,37 +1,25 @@
 #pragma once
 // Whole-file reading and crash-safe replacement for the settings file.
-#include <cstdint>
 #include <optional>
 #include <string>
 
-struct stat;
+#include "platform/win32/detail/FileIdentity.h"
 
 namespace vb::detail {
 
-enum class ReadStatus { Ok, Missing, Failed };
-
-// What tells one state of a file from another without reading it: a
-// replacement changes the inode, an edit in place the size or the times.
-// The change time is the one a program cannot set back (a copy that keeps
-// times, or an inode number used again, can match all the rest); the
-// kernel stamps it with a coarse clock, so it tells apart only edits that
-// are one of that clock's ticks apart.
-struct FileIdentity {
-    std::uint64_t device = 0, inode = 0;
-    std::int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
-    std::uint32_t mode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-FileIdentity IdentityOf(const struct stat& st);
+// Same: Ok, and the file holds exactly the bytes the caller knew.
+enum class ReadStatus { Ok, Same, Missing, Failed };
 
 // Reads the whole file into `bytes`. A path that does not exist (or whose
 // directory does not) is Missing; anything else that stops the read is
 // Failed, and so is anything but a regular file in its place (a directory,
 // a FIFO, a device), which is opened without blocking and never read.
 // `identity`, when given, is set to the file's identity when it did not
-// change while it was read, else to nullopt.
+// change while it was read, else to nullopt. When the file holds exactly
+// `*known`, its bytes are only compared, `bytes` stays empty and the
+// result is Same.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::optional<FileIdentity>* identity = nullptr);
+                         std::optional<FileIdentity>* identity = nullptr, const std::string* known = nullptr);
 
 // Whether this process may replace the regular file at `path` (true when
 // there is none): its mode must grant a write to someone, and the caller
@@ -55,8 +43,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            std::optional<FileIdentity>* written = nullptr);
 
 // Removes the temporaries that ReplaceFileAtomically left beside `path` when
-// its process died before the rename. A temporary that a live writer still
-// holds is left alone.
+// its process died before the rename, and nothing else: only a plain file
+// of the temporaries' own naming, with no other link, of this user, that no
+// live writer holds.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace vb::detail
