@@ -38,8 +38,11 @@ void TracePhase(const char* step) {
     if (!seen.insert(step).second) return;
     timespec wall{};
     seconds(CLOCK_REALTIME, &wall);
-    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
-    std::fprintf(stderr, "phase %s %lld.%09ld cpu %.4f\n", step, static_cast<long long>(wall.tv_sec), wall.tv_nsec, cpu);
+    timespec cpu{};
+    seconds(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    // Whole numbers only: the toolkit may have set a comma locale by now.
+    std::fprintf(stderr, "phase %s %lld.%09ld cpu %lld.%06ld\n", step, static_cast<long long>(wall.tv_sec), wall.tv_nsec,
+                 static_cast<long long>(cpu.tv_sec), cpu.tv_nsec / 1000);
 }
 
 void TraceFirstFrame() {

@@ -78,8 +78,9 @@ public:
         auto* styleLabel = new QLabel(QStringLiteral("Font st&yle:"), this);
         auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
         name_ = new QLineEdit(this);
-        // A name is kept as code-page text, like a text box's.
-        name_->setValidator(new CodePageValidator(name_));
+        // A name is kept as code-page text, like a text box's; the name the
+        // program gave (read from its file) blocks no edit.
+        name_->setValidator(new CodePageValidator(name_, [given = ToQString(start.FontName)] { return given; }));
         style_ = new QLineEdit(this);
         style_->setReadOnly(true);
         size_ = new QLineEdit(this);

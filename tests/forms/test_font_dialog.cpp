@@ -191,3 +191,27 @@ TEST_F(FontDialogTest, RefusedNamesKeepTheDialogOpen) {
     EXPECT_EQ(dlg.FontName(), "Arial");
     owner.Unload();
 }
+
+// A name the program gave, holding a byte the code page leaves undefined
+// (as a hand-edited file can), takes typed keys and keeps that byte.
+TEST_F(FontDialogTest, AGivenNameWithAnUndefinedByteTakesKeys) {
+    vb::Form owner("owner");
+    owner.Show();
+    vb::CommonDialog dlg(owner);
+    dlg.Flags(vb::cdlCFBoth);
+    dlg.FontName("Ab\x81" "c");
+    dlg.FontSize(10);
+    int beeps = -1;
+    WhenShown([&](QWidget* d) {
+        const int before = vb::hooks::BeepCount();
+        Key(d, Qt::Key_End);
+        Key(d, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("d"));
+        Key(d, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0142"));  // ł: not in the code page
+        beeps = vb::hooks::BeepCount() - before;
+        Key(d, Qt::Key_Return, Qt::NoModifier, "\r");
+    });
+    dlg.ShowFont();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(dlg.FontName(), "Ab\x81" "cd");
+    owner.Unload();
+}
