@@ -94,6 +94,31 @@ TEST(SurfaceImages, AutoRedrawChoosesWhereDrawingLandsAndClsBringsTheBackingImag
     EXPECT_EQ(s.CurrentX(), 0);
 }
 
+// A saver window reserves its backing image at the screen's size while its
+// client area is smaller: Cls shows the kept drawing's top-left part, row by
+// row, and reads nothing beyond either image.
+TEST(SurfaceImages, ClsShowsTheKeptDrawingOfABackingImageLargerThanTheArea) {
+    const QSize reserved[] = {{64, 30}, {40, 48}, {64, 48}};
+    for (const QSize& r : reserved) {
+        SCOPED_TRACE(testing::Message() << r.width() << "x" << r.height());
+        Surface s;
+        s.ScaleMode(vbPixels);
+        s.ReserveSizePixels(r.width(), r.height());
+        surface_test::pixels(s, 40, 30, G);
+        s.AutoRedraw(True);
+        s.Line(0, 0, 63, 47, R);
+        s.PSet(39, 29, B);
+        s.PSet(0, 29, B);
+        s.AutoRedraw(False);
+        s.PSet(10, 20, W);  // the window's own drawing, which Cls takes away
+        s.Cls();
+        ASSERT_EQ(persistent(s).size(), r);
+        EXPECT_EQ(shown(s), persistent(s).copy(0, 0, 40, 30));
+        EXPECT_EQ(at(shown(s), 39, 29), B);
+        EXPECT_EQ(at(shown(s), 10, 20), G);
+    }
+}
+
 TEST(SurfaceImages, BackColorClearsBothImages) {
     Surface s;
     surface_test::pixels(s, 20, 20, W);
