@@ -26,14 +26,17 @@ constexpr int kBandPiece = 16;
 
 }  // namespace
 
-Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {}
+Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {
+    images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
+}
 
 Surface::~Surface() { detail::UnregisterDC(*this); }
 
 namespace {
 // What the window shows at its new size: what fits of the old image; beyond
-// it what the backing image holds there. Every pixel is written once.
-QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage& under, QRgb back, bool shared) {
+// it what the backing image holds there, or will hold once grown to cover
+// it (its background colour). Every pixel is written once.
+QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage& under, bool shared) {
     if (w <= 0 || h <= 0) return QImage();
     QImage img = shared ? detail::NewShownImage(w, h) : detail::NewImage(w, h);
     const int oldW = std::min(old.width(), w), oldH = std::min(old.height(), h);
@@ -54,7 +57,7 @@ QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage&
                 std::fill(row + x, row + underW, under.blank());
             x = underW;
         }
-        std::fill(row + x, row + w, back);
+        std::fill(row + x, row + w, under.blank());
     }
     return img;
 }
@@ -62,13 +65,12 @@ QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage&
 
 void Surface::fitImages() {
     detail::SurfaceImages& im = *images_;
-    const QRgb back = raster::ToPixel(NormalColor(backColor_));
     const int pw = std::max(clientW_, reserveW_), ph = std::max(clientH_, reserveH_);
-    im.persistent.resize(QSize(pw, ph), back);
+    im.persistent.resize(QSize(pw, ph));
     // What the window shows covers its area only; where it grows, the
     // backing image shows, as a repaint would show it.
     if (clientW_ != im.shown.width() || clientH_ != im.shown.height())
-        im.shown = resizedShown(im.shown, clientW_, clientH_, im.persistent, back, im.onScreen);
+        im.shown = resizedShown(im.shown, clientW_, clientH_, im.persistent, im.onScreen);
 }
 
 void Surface::SetClientSizePixels(int w, int h) {

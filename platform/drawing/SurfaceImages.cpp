@@ -51,37 +51,28 @@ QImage& BackingImage::pixels() {
     return image_;
 }
 
-void BackingImage::resize(QSize size, QRgb back) {
+void BackingImage::resize(QSize size) {
+    if (size.isEmpty()) size = QSize(0, 0);
     if (size == size_) return;
-    const QSize old = size_;
-    size_ = size.isEmpty() ? QSize(0, 0) : size;
-    if (image_.isNull()) {
-        // Still one colour: growing it with another would make pixels.
-        if (back != blank_ && (size_.width() > old.width() || size_.height() > old.height()) && !old.isEmpty()) {
-            image_ = NewImage(old.width(), old.height());
-            image_.fill(blank_);
-        } else {
-            if (old.isEmpty()) blank_ = back;
-            return;
-        }
-    }
-    if (size_.isEmpty()) {
+    // Still one colour: it grows with that colour, so there is nothing to make.
+    if (image_.isNull() || size.isEmpty()) {
         image_ = QImage();
-        blank_ = back;
+        size_ = size;
         return;
     }
-    QImage img = NewImage(size_.width(), size_.height());
-    const int keepW = std::min(image_.width(), size_.width()), keepH = std::min(image_.height(), size_.height());
-    for (int y = 0; y < size_.height(); ++y) {
+    QImage img = NewImage(size.width(), size.height());
+    const int keepW = std::min(image_.width(), size.width()), keepH = std::min(image_.height(), size.height());
+    for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         int x = 0;
         if (y < keepH) {
             std::memcpy(row, image_.constScanLine(y), static_cast<size_t>(keepW) * sizeof(QRgb));
             x = keepW;
         }
-        std::fill(row + x, row + size_.width(), back);
+        std::fill(row + x, row + size.width(), blank_);
     }
     image_ = std::move(img);
+    size_ = size;
 }
 
 void BackingImage::fill(QRgb p) {

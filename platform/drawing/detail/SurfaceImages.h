@@ -20,14 +20,15 @@ public:
     QSize size() const { return size_; }
     QRect rect() const { return QRect(QPoint(0, 0), size_); }
     bool made() const { return !image_.isNull(); }
-    // The colour of every pixel while the pixels are not made.
+    // The colour it was last cleared to: of every pixel while the pixels
+    // are not made, and of the new pixels when it grows.
     QRgb blank() const { return blank_; }
     // The pixels, made now if they are not yet.
     QImage& pixels();
     // The pixels if they are made, else a null image.
     const QImage& madePixels() const { return image_; }
-    // Grows or shrinks it keeping what fits; new pixels are `back`.
-    void resize(QSize size, QRgb back);
+    // Grows or shrinks it keeping what fits.
+    void resize(QSize size);
     void fill(QRgb p);
 
 private:
