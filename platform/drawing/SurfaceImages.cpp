@@ -6,6 +6,8 @@
 #include <cstring>
 #include <sys/mman.h>
 
+#include "platform/drawing/detail/MadeImage.h"
+
 namespace vb::detail {
 
 // A screen-sized image is megabytes that are all touched at once: asking
@@ -14,13 +16,16 @@ namespace vb::detail {
 QImage NewImage(int w, int h) {
     constexpr size_t kLargePage = size_t{2} << 20;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
-    if (bytes < kLargePage) return QImage(w, h, QImage::Format_RGB32);
+    if (bytes < kLargePage) return Made(QImage(w, h, QImage::Format_RGB32));
     const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
     void* p = std::aligned_alloc(kLargePage, rounded);
-    if (!p) return QImage(w, h, QImage::Format_RGB32);
+    if (!p) return Made(QImage(w, h, QImage::Format_RGB32));
     ::madvise(p, rounded, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(p), w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32,
-                  [](void* data) { std::free(data); }, p);
+    QImage img(static_cast<uchar*>(p), w, h, static_cast<qsizetype>(w) * static_cast<qsizetype>(sizeof(QRgb)),
+               QImage::Format_RGB32, [](void* data) { std::free(data); }, p);
+    // Qt refuses rows too long for it without taking the memory along.
+    if (img.isNull()) std::free(p);
+    return Made(std::move(img));
 }
 
 void CopyRows(const QImage& from, QImage& to, const QRect& r) {

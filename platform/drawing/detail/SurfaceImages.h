@@ -27,7 +27,8 @@ public:
     QImage& pixels();
     // The pixels if they are made, else a null image.
     const QImage& madePixels() const { return image_; }
-    // Grows or shrinks it keeping what fits.
+    // Grows or shrinks it keeping what fits. An image that cannot be made
+    // raises the out-of-memory error and leaves it as it was.
     void resize(QSize size);
     void fill(QRgb p);
 
@@ -37,7 +38,8 @@ private:
     QRgb blank_ = 0;
 };
 
-// An image of w x h, its pixels not yet written.
+// An image of w x h (neither 0), its pixels not yet written; one that
+// cannot be made raises the out-of-memory error.
 QImage NewImage(int w, int h);
 // Copies the rows of r that both images hold.
 void CopyRows(const QImage& from, QImage& to, const QRect& r);
