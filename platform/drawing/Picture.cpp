@@ -1,5 +1,6 @@
 #include "platform/drawing/Picture.h"
 
+#include "platform/drawing/detail/MadeImage.h"
 #include "platform/drawing/detail/PictureImage.h"
 #include "platform/drawing/detail/Raster.h"
 
@@ -9,7 +10,7 @@ Picture::Picture() : d_(std::make_unique<detail::PictureData>()) {}
 
 Picture::Picture(int width, int height, Long color) : Picture() {
     if (width <= 0 || height <= 0) return;
-    d_->image = QImage(width, height, QImage::Format_RGB32);
+    d_->image = detail::Made(QImage(width, height, QImage::Format_RGB32));
     d_->image.fill(raster::ToPixel(color));
 }
 
@@ -44,7 +45,7 @@ namespace detail {
 namespace {
 bool seeThrough(const QImage& image) {
     if (!image.hasAlphaChannel()) return false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = Made(image.convertToFormat(QImage::Format_ARGB32));
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
@@ -59,7 +60,7 @@ Picture PictureOf(const QImage& image) {
     if (image.isNull()) return p;
     // A picture with see-through parts (an icon) keeps them, so that what
     // it is drawn on shows through there, as around any icon.
-    ImageOf(p) = image.convertToFormat(seeThrough(image) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    ImageOf(p) = Made(image.convertToFormat(seeThrough(image) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
     return p;
 }
 }  // namespace detail

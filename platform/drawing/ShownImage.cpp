@@ -1,5 +1,7 @@
 #include "platform/drawing/detail/ShownImage.h"
 
+#include "platform/drawing/detail/MadeImage.h"
+
 namespace vb::detail {
 
 namespace {
@@ -9,6 +11,8 @@ constinit ShownImageMaker installed = nullptr;
 
 void SetShownImageMaker(ShownImageMaker make) { installed = make; }
 
-QImage NewShownImage(int w, int h) { return installed ? installed(w, h) : QImage(w, h, QImage::Format_RGB32); }
+QImage NewShownImage(int w, int h) {
+    return Made(installed ? installed(w, h) : QImage(w, h, QImage::Format_RGB32));
+}
 
 }  // namespace vb::detail

@@ -26,14 +26,17 @@ constexpr int kBandPiece = 16;
 
 }  // namespace
 
-Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {}
+Surface::Surface() : images_(std::make_unique<detail::SurfaceImages>()) {
+    images_->persistent.fill(raster::ToPixel(NormalColor(backColor_)));
+}
 
 Surface::~Surface() { detail::UnregisterDC(*this); }
 
 namespace {
 // What the window shows at its new size: what fits of the old image; beyond
-// it what the backing image holds there. Every pixel is written once.
-QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage& under, QRgb back, bool shared) {
+// it what the backing image holds there, or will hold once grown to cover
+// it (its background colour). Every pixel is written once.
+QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage& under, bool shared) {
     if (w <= 0 || h <= 0) return QImage();
     QImage img = shared ? detail::NewShownImage(w, h) : detail::NewImage(w, h);
     const int oldW = std::min(old.width(), w), oldH = std::min(old.height(), h);
@@ -54,27 +57,31 @@ QImage resizedShown(const QImage& old, int w, int h, const detail::BackingImage&
                 std::fill(row + x, row + underW, under.blank());
             x = underW;
         }
-        std::fill(row + x, row + w, back);
+        std::fill(row + x, row + w, under.blank());
     }
     return img;
 }
 }  // namespace
 
-void Surface::fitImages() {
+void Surface::fitImages(int clientW, int clientH, int reserveW, int reserveH) {
     detail::SurfaceImages& im = *images_;
-    const QRgb back = raster::ToPixel(NormalColor(backColor_));
-    const int pw = std::max(clientW_, reserveW_), ph = std::max(clientH_, reserveH_);
-    im.persistent.resize(QSize(pw, ph), back);
     // What the window shows covers its area only; where it grows, the
-    // backing image shows, as a repaint would show it.
-    if (clientW_ != im.shown.width() || clientH_ != im.shown.height())
-        im.shown = resizedShown(im.shown, clientW_, clientH_, im.persistent, back, im.onScreen);
+    // backing image shows, as a repaint would show it. Both images are made
+    // before either changes: one that cannot be made leaves the surface as
+    // it was.
+    const bool reshow = clientW != im.shown.width() || clientH != im.shown.height();
+    QImage shown;
+    if (reshow) shown = resizedShown(im.shown, clientW, clientH, im.persistent, im.onScreen);
+    im.persistent.resize(QSize(std::max(clientW, reserveW), std::max(clientH, reserveH)));
+    if (reshow) im.shown = std::move(shown);
+    clientW_ = clientW;
+    clientH_ = clientH;
+    reserveW_ = reserveW;
+    reserveH_ = reserveH;
 }
 
 void Surface::SetClientSizePixels(int w, int h) {
-    clientW_ = std::max(0, w);
-    clientH_ = std::max(0, h);
-    fitImages();
+    fitImages(std::max(0, w), std::max(0, h), reserveW_, reserveH_);
     if (scaleMode_ == vbUser) {
         // A user system keeps its extent: the units stretch with the area.
         const int aw = clientW_ > 0 ? clientW_ : images_->persistent.size().width();
@@ -86,11 +93,7 @@ void Surface::SetClientSizePixels(int w, int h) {
     }
 }
 
-void Surface::ReserveSizePixels(int w, int h) {
-    reserveW_ = std::max(0, w);
-    reserveH_ = std::max(0, h);
-    fitImages();
-}
+void Surface::ReserveSizePixels(int w, int h) { fitImages(clientW_, clientH_, std::max(0, w), std::max(0, h)); }
 
 void Surface::AutoRedraw(Boolean on) { autoRedraw_ = on ? True : False; }
 
@@ -244,11 +247,12 @@ void ChangedAll(Surface& s) { Changed(s, QRect(0, 0, s.ClientWidthPixels(), s.Cl
 void ShowOnScreen(Surface& s) {
     SurfaceImages& im = ImagesOf(s);
     if (im.onScreen) return;
+    if (!im.shown.isNull()) {
+        QImage shared = NewShownImage(im.shown.width(), im.shown.height());
+        CopyRows(im.shown, shared, shared.rect());
+        im.shown = std::move(shared);
+    }
     im.onScreen = true;
-    if (im.shown.isNull()) return;
-    QImage shared = NewShownImage(im.shown.width(), im.shown.height());
-    CopyRows(im.shown, shared, shared.rect());
-    im.shown = std::move(shared);
 }
 
 void CopyPersistentToShown(Surface& s, const QRect& pixels) {

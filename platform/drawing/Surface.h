@@ -123,7 +123,8 @@ public:
 private:
     friend detail::SurfaceImages& detail::ImagesOf(Surface& s);
     friend const detail::SurfaceImages& detail::ImagesOf(const Surface& s);
-    void fitImages();
+    // Sets the area and the reserved size with the images made to match.
+    void fitImages(int clientW, int clientH, int reserveW, int reserveH);
     // The pixel value of a colour, -1 meaning ForeColor.
     std::uint32_t penPixel(Long c) const;
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/drawing/detail/MadeImage.h"
 #include "platform/drawing/detail/PictureImage.h"
 #include "platform/drawing/detail/Raster.h"
 #include "platform/drawing/Surface.h"
@@ -180,7 +181,9 @@ Long Surface::Point(Single x, Single y) const {
 
 Picture Surface::PersistentImage() const {
     const QImage& img = images_->persistent.pixels();
-    return detail::PictureOf(img.copy(QRect(0, 0, clientW_, clientH_) & img.rect()));
+    const QRect area = QRect(0, 0, clientW_, clientH_) & img.rect();
+    if (area.isEmpty()) return vb::Picture();
+    return detail::PictureOf(detail::Made(img.copy(area)));
 }
 
 void Surface::Circle(Single x, Single y, Single radius, Long color, std::optional<double> start,

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <sys/mman.h>
 
+#include "platform/drawing/detail/MadeImage.h"
+
 namespace vb::detail {
 
 // A screen-sized image is megabytes that are all touched at once: asking
@@ -14,13 +16,16 @@ namespace vb::detail {
 QImage NewImage(int w, int h) {
     constexpr size_t kLargePage = size_t{2} << 20;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(QRgb);
-    if (bytes < kLargePage) return QImage(w, h, QImage::Format_RGB32);
+    if (bytes < kLargePage) return Made(QImage(w, h, QImage::Format_RGB32));
     const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
     void* p = std::aligned_alloc(kLargePage, rounded);
-    if (!p) return QImage(w, h, QImage::Format_RGB32);
+    if (!p) return Made(QImage(w, h, QImage::Format_RGB32));
     ::madvise(p, rounded, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(p), w, h, w * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32,
-                  [](void* data) { std::free(data); }, p);
+    QImage img(static_cast<uchar*>(p), w, h, static_cast<qsizetype>(w) * static_cast<qsizetype>(sizeof(QRgb)),
+               QImage::Format_RGB32, [](void* data) { std::free(data); }, p);
+    // Qt refuses rows too long for it without taking the memory along.
+    if (img.isNull()) std::free(p);
+    return Made(std::move(img));
 }
 
 void CopyRows(const QImage& from, QImage& to, const QRect& r) {
@@ -51,37 +56,28 @@ QImage& BackingImage::pixels() {
     return image_;
 }
 
-void BackingImage::resize(QSize size, QRgb back) {
+void BackingImage::resize(QSize size) {
+    if (size.isEmpty()) size = QSize(0, 0);
     if (size == size_) return;
-    const QSize old = size_;
-    size_ = size.isEmpty() ? QSize(0, 0) : size;
-    if (image_.isNull()) {
-        // Still one colour: growing it with another would make pixels.
-        if (back != blank_ && (size_.width() > old.width() || size_.height() > old.height()) && !old.isEmpty()) {
-            image_ = NewImage(old.width(), old.height());
-            image_.fill(blank_);
-        } else {
-            if (old.isEmpty()) blank_ = back;
-            return;
-        }
-    }
-    if (size_.isEmpty()) {
+    // Still one colour: it grows with that colour, so there is nothing to make.
+    if (image_.isNull() || size.isEmpty()) {
         image_ = QImage();
-        blank_ = back;
+        size_ = size;
         return;
     }
-    QImage img = NewImage(size_.width(), size_.height());
-    const int keepW = std::min(image_.width(), size_.width()), keepH = std::min(image_.height(), size_.height());
-    for (int y = 0; y < size_.height(); ++y) {
+    QImage img = NewImage(size.width(), size.height());
+    const int keepW = std::min(image_.width(), size.width()), keepH = std::min(image_.height(), size.height());
+    for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         int x = 0;
         if (y < keepH) {
             std::memcpy(row, image_.constScanLine(y), static_cast<size_t>(keepW) * sizeof(QRgb));
             x = keepW;
         }
-        std::fill(row + x, row + size_.width(), back);
+        std::fill(row + x, row + size.width(), blank_);
     }
     image_ = std::move(img);
+    size_ = size;
 }
 
 void BackingImage::fill(QRgb p) {

@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/display/detail/SharedImage.h"
 #include "platform/drawing/detail/SurfaceImages.h"
+#include "tests/support/ErrorOf.h"
 
 namespace {
 
@@ -13,6 +14,16 @@ class SurfaceSizes : public FormsTest {};
 QSize persistentSize(vb::Surface& s) { return vb::detail::ImagesOf(s).persistent.size(); }
 QSize shownSize(vb::Surface& s) { return vb::detail::ImagesOf(s).shown.size(); }
 bool shared(vb::Surface& s) { return vb::detail::SharedImageSerial(vb::detail::ImagesOf(s).shown) != 0; }
+
+// A borderless picture box of 40 x 30 pixels, measured in pixels, black.
+vb::PictureBox& blackBox(vb::ControlArray<vb::PictureBox>& pics) {
+    auto& p = pics.Add(0);
+    p.BorderStyle(0);
+    p.Move(0, 0, 40 * vb::TwipsPerPixel, 30 * vb::TwipsPerPixel);
+    p.ScaleMode(vb::vbPixels);
+    p.BackColor(vb::vbBlack);
+    return p;
+}
 
 TEST_F(SurfaceSizes, ADialogAndItsPictureBoxesAreTheirOwnSize) {
     vb::Form f("frmDialog");
@@ -50,11 +61,7 @@ TEST_F(SurfaceSizes, APictureBoxGrownKeepsItsPictureAndDrawsToItsNewEdge) {
     vb::Form f("frmPieces");
     f.ClientSize(400 * vb::TwipsPerPixel, 300 * vb::TwipsPerPixel);
     vb::ControlArray<vb::PictureBox> pics(f);
-    auto& p = pics.Add(0);
-    p.BorderStyle(0);
-    p.Move(0, 0, 40 * vb::TwipsPerPixel, 30 * vb::TwipsPerPixel);
-    p.ScaleMode(vb::vbPixels);
-    p.BackColor(vb::vbBlack);
+    auto& p = blackBox(pics);
     p.AutoRedraw(vb::True);
     p.Line(0, 0, 1000, 1000, vb::vbWhite);  // off the edge: clipped there
     p.Move(0, 0, 120 * vb::TwipsPerPixel, 90 * vb::TwipsPerPixel);
@@ -71,6 +78,19 @@ TEST_F(SurfaceSizes, APictureBoxGrownKeepsItsPictureAndDrawsToItsNewEdge) {
     p.Cls();
     EXPECT_EQ(p.Point(89, 89), vb::vbWhite);  // kept by the backing image
     EXPECT_EQ(p.Point(100, 80), vb::vbBlack);
+}
+
+// A picture box wider than any image can be reaches the program as the
+// runtime's out-of-memory error, its drawing as it was.
+TEST_F(SurfaceSizes, APictureBoxTooWideForAnImageIsOutOfMemory) {
+    vb::Form f("frmWide");
+    vb::ControlArray<vb::PictureBox> pics(f);
+    auto& p = blackBox(pics);
+    p.PSet(3, 3, vb::vbWhite);
+    EXPECT_EQ(errorOf([&] { p.Move(0, 0, 70'000'000 * vb::TwipsPerPixel, 30 * vb::TwipsPerPixel); }),
+              vb::err::OutOfMemory);
+    EXPECT_EQ(shownSize(p), QSize(40, 30));
+    EXPECT_EQ(p.Point(3, 3), vb::vbWhite);
 }
 
 }  // namespace

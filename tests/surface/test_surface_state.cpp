@@ -94,6 +94,31 @@ TEST(SurfaceImages, AutoRedrawChoosesWhereDrawingLandsAndClsBringsTheBackingImag
     EXPECT_EQ(s.CurrentX(), 0);
 }
 
+// A saver window reserves its backing image at the screen's size while its
+// client area is smaller: Cls shows the kept drawing's top-left part, row by
+// row, and reads nothing beyond either image.
+TEST(SurfaceImages, ClsShowsTheKeptDrawingOfABackingImageLargerThanTheArea) {
+    const QSize reserved[] = {{64, 30}, {40, 48}, {64, 48}};
+    for (const QSize& r : reserved) {
+        SCOPED_TRACE(testing::Message() << r.width() << "x" << r.height());
+        Surface s;
+        s.ScaleMode(vbPixels);
+        s.ReserveSizePixels(r.width(), r.height());
+        surface_test::pixels(s, 40, 30, G);
+        s.AutoRedraw(True);
+        s.Line(0, 0, 63, 47, R);
+        s.PSet(39, 29, B);
+        s.PSet(0, 29, B);
+        s.AutoRedraw(False);
+        s.PSet(10, 20, W);  // the window's own drawing, which Cls takes away
+        s.Cls();
+        ASSERT_EQ(persistent(s).size(), r);
+        EXPECT_EQ(shown(s), persistent(s).copy(0, 0, 40, 30));
+        EXPECT_EQ(at(shown(s), 39, 29), B);
+        EXPECT_EQ(at(shown(s), 10, 20), G);
+    }
+}
+
 TEST(SurfaceImages, BackColorClearsBothImages) {
     Surface s;
     surface_test::pixels(s, 20, 20, W);
@@ -373,6 +398,11 @@ TEST(SurfaceImages, BackingMadeLateShowsWhatOneMadeAtOnceShows) {
          {[](Surface& s) { s.AutoRedraw(True); }, [](Surface& s) { s.Line(0, 5, 39, 5, B); },
           [](Surface& s) { s.AutoRedraw(False); }, [](Surface& s) { s.PSet(2, 2, R); },
           [](Surface& s) { s.SetClientSizePixels(60, 40); }, [](Surface& s) { s.Cls(); }}},
+        {"new background colour, grow past a reserved size, keep a drawing there, clear",
+         {[](Surface& s) { s.BackColor(B); }, [](Surface& s) { s.ReserveSizePixels(50, 20); },
+          [](Surface& s) { s.SetClientSizePixels(70, 50); }, [](Surface& s) { s.AutoRedraw(True); },
+          [](Surface& s) { s.PSet(65, 45, R); }, [](Surface& s) { s.AutoRedraw(False); },
+          [](Surface& s) { s.Cls(); }}},
         {"clear while keeping, after a new colour",
          {[](Surface& s) { s.BackColor(B); }, [](Surface& s) { s.AutoRedraw(True); },
           [](Surface& s) { s.PSet(4, 4, R); }, [](Surface& s) { s.BackColor(G); }, [](Surface& s) { s.Cls(); },
@@ -393,6 +423,25 @@ TEST(SurfaceImages, BackingMadeLateShowsWhatOneMadeAtOnceShows) {
         }
         EXPECT_EQ(persistent(late), persistent(early));
     }
+}
+
+// Before any colour is chosen the backing image has the surface's own
+// background colour, and grows with it whether its pixels are made or not.
+TEST(SurfaceImages, ASurfaceGivenNoColourGrowsInItsBackgroundColour) {
+    Surface s;
+    s.ScaleMode(vbPixels);
+    s.ReserveSizePixels(30, 20);
+    s.SetClientSizePixels(10, 10);
+    s.SetClientSizePixels(30, 20);  // shows the backing image's one colour
+    EXPECT_EQ(at(shown(s), 29, 19), s.BackColor());
+    s.AutoRedraw(True);
+    s.PSet(1, 1, R);
+    s.SetClientSizePixels(50, 40);  // grows the made pixels
+    s.AutoRedraw(False);
+    s.Cls();
+    EXPECT_EQ(at(shown(s), 1, 1), R);
+    EXPECT_EQ(at(shown(s), 49, 39), s.BackColor());
+    EXPECT_EQ(at(persistent(s), 29, 19), s.BackColor());
 }
 
 // A saver window that never keeps its drawing holds no backing pixels: a

@@ -7,7 +7,8 @@
 
 namespace vb::detail {
 
-// A w x h Format_RGB32 image, each row exactly w pixels.
+// A w x h Format_RGB32 image, each row exactly w pixels; a null image where
+// it cannot be made, which NewShownImage raises as the out-of-memory error.
 using ShownImageMaker = QImage (*)(int w, int h);
 void SetShownImageMaker(ShownImageMaker make);
 QImage NewShownImage(int w, int h);

@@ -20,14 +20,16 @@ public:
     QSize size() const { return size_; }
     QRect rect() const { return QRect(QPoint(0, 0), size_); }
     bool made() const { return !image_.isNull(); }
-    // The colour of every pixel while the pixels are not made.
+    // The colour it was last cleared to: of every pixel while the pixels
+    // are not made, and of the new pixels when it grows.
     QRgb blank() const { return blank_; }
     // The pixels, made now if they are not yet.
     QImage& pixels();
     // The pixels if they are made, else a null image.
     const QImage& madePixels() const { return image_; }
-    // Grows or shrinks it keeping what fits; new pixels are `back`.
-    void resize(QSize size, QRgb back);
+    // Grows or shrinks it keeping what fits. An image that cannot be made
+    // raises the out-of-memory error and leaves it as it was.
+    void resize(QSize size);
     void fill(QRgb p);
 
 private:
@@ -36,7 +38,8 @@ private:
     QRgb blank_ = 0;
 };
 
-// An image of w x h, its pixels not yet written.
+// An image of w x h (neither 0), its pixels not yet written; one that
+// cannot be made raises the out-of-memory error.
 QImage NewImage(int w, int h);
 // Copies the rows of r that both images hold.
 void CopyRows(const QImage& from, QImage& to, const QRect& r);
