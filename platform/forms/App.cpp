@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "platform/display/detail/DisplayCheck.h"
 #include "platform/display/detail/FrameTrace.h"
 #include "platform/forms/detail/Runtime.h"
+#include "platform/forms/detail/YieldBurst.h"
 #include "platform/drawing/detail/ScreenSize.h"
 #include "platform/display/detail/ServerSaver.h"
 #include "platform/win32/Win32.h"
@@ -31,19 +31,6 @@ int endCode = 0;
 // and then even if no event comes, so that it is seen soon after it turns
 // true.
 constexpr int WaitWakeMs = 10;
-
-// A loop that yields after every small step (a pixel pair) calls DoEvents
-// hundreds of thousands of times a second, and a real pass through the
-// queue costs microseconds. Once calls come in such a burst, only one a
-// millisecond passes through the queue: input and ticks are still served
-// at once, repaints keep to the display's frame rate, and the loop runs at
-// the speed of its own work. A caller outside a burst always gets a pass.
-using YieldClock = std::chrono::steady_clock;
-constexpr auto BurstGap = std::chrono::microseconds(200);
-constexpr int BurstCalls = 64;
-constexpr auto BurstPassEvery = std::chrono::milliseconds(1);
-YieldClock::time_point lastYieldReturn{}, lastPass{};
-int burstCalls = 0;
 
 std::function<void()> yieldHook;
 
@@ -104,13 +91,8 @@ void DoEvents() {
     App();
     if (yieldHook) yieldHook();
     runtime::RethrowPendingEnd();
-    const auto now = YieldClock::now();
-    burstCalls = now - lastYieldReturn < BurstGap ? burstCalls + 1 : 0;
-    if (burstCalls < BurstCalls || now - lastPass >= BurstPassEvery) {
-        lastPass = now;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    lastYieldReturn = YieldClock::now();
+    if (yieldburst::Passes()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    yieldburst::Returned();
     runtime::RethrowPendingEnd();
 }
 
@@ -132,6 +114,7 @@ void waitFor(const std::function<bool()>& cond, int wakeMs) {
         if (yieldHook) yieldHook();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    yieldburst::End();
     runtime::RethrowPendingEnd();
 }
 }  // namespace

@@ -23,7 +23,9 @@ int RunEventLoop();
 // Processes pending input, timer ticks and paints, then returns. May be
 // called at any depth; every handler may run nested inside it. In a burst
 // of calls (a loop yielding after every small step) only one a millisecond
-// goes through the queue.
+// goes through the queue; a call outside a burst (among the first few of a
+// run, after a pause, or after a wait that did not return at once) always
+// does.
 void DoEvents();
 // Yields to the event queue, sleeping between events, until cond() holds.
 // cond is looked at after every event and, since it may depend on the

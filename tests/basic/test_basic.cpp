@@ -36,6 +36,24 @@ TEST(Arithmetic, SixteenAndThirtyTwoBitOverflowRaisesSix) {
     EXPECT_EQ(errorOf([] { LDiv(1, 0); }), 11);
 }
 
+// The counter steps once past the last pass, so only a loop up to 32767
+// raises, and that before its first pass.
+TEST(Arithmetic, ForOverASixteenBitCounterRaisesOnlyWhenItWouldStepPastTheTop) {
+    struct Row { Integer first, last; std::vector<Integer> passes; int err; };
+    const Row rows[] = {
+        {32766, 32766, {32766}, 0},        {32765, 32766, {32765, 32766}, 0},
+        {32767, 32767, {}, 6},             {32760, 32767, {}, 6},
+        {-32768, -32767, {-32768, -32767}, 0}, {1, 3, {1, 2, 3}, 0},
+        {1, 0, {}, 0},                     {32767, 32766, {}, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "For n = " << r.first << " To " << r.last);
+        std::vector<Integer> passes;
+        EXPECT_EQ(errorOf([&] { ForTo(r.first, r.last, [&](Integer n) { passes.push_back(n); }); }), r.err);
+        EXPECT_EQ(passes, r.passes);
+    }
+}
+
 TEST(Text, NumericValueOfText) {
     struct Row { const char* in; double out; };
     const Row rows[] = {

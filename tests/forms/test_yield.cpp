@@ -19,25 +19,34 @@ public:
     TimerArray aTimers{*this};
 };
 
+// Waits, through the queue, for a call posted to it.
+void WaitForAPostedCall() {
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    WaitUntil([&] { return delivered; });
+}
+
 class Yield : public FormsTest {
 protected:
     void TearDown() override {
         hooks::OnYield({});
+        // A test that ends in a burst leaves none to the next.
+        WaitForAPostedCall();
         FormsTest::TearDown();
     }
+    // Posts a call and says whether one DoEvents delivered it. Nothing
+    // waits for it else, so that a run of these is a run of DoEvents calls;
+    // one left in the queue goes with the receiver.
+    bool OneCallDelivers() {
+        const int before = callsDelivered;
+        QTimer::singleShot(0, &receiver, [this] { ++callsDelivered; });
+        DoEvents();
+        return callsDelivered > before;
+    }
     YieldForm form;
+    QObject receiver;
+    int callsDelivered = 0;
 };
-
-// Posts a call and says whether one DoEvents delivered it.
-bool OneCallDelivers() {
-    bool delivered = false;
-    QTimer::singleShot(0, [&] { delivered = true; });
-    DoEvents();
-    const bool result = delivered;
-    // Deliver it anyway before the flag goes out of scope.
-    WaitUntil([&] { return delivered; });
-    return result;
-}
 
 }  // namespace
 
@@ -56,11 +65,18 @@ TEST_F(Yield, ABurstOfYieldsStillServesTicks) {
     t.Enabled(False);
 }
 
+// However a caller left a burst, by a pause or by a wait, each of the few
+// calls it makes in a row from there goes through the queue.
 TEST_F(Yield, CallsOutsideABurstEachGetAPass) {
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(OneCallDelivers()) << "call " << i << " of a few in a row";
-    for (int i = 0; i < 100000; ++i) DoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(OneCallDelivers()) << "after a pause the burst is over";
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"a pause", [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }},
+        {"a wait", WaitForAPostedCall},
+    };
+    for (auto [way, leave] : ways) {
+        for (int i = 0; i < 100000; ++i) DoEvents();
+        leave();
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(OneCallDelivers()) << "call " << i << " in a row after " << way;
+    }
 }
 
 TEST_F(Yield, TheHookRunsAtEveryYieldAndCanLeaveALoop) {
@@ -75,9 +91,7 @@ TEST_F(Yield, TheHookRunsAtEveryYieldAndCanLeaveALoop) {
     EXPECT_THROW(WaitUntil([] { return false; }), Leave);
     EXPECT_EQ(yields, 5);
     hooks::OnYield({});
-    bool delivered = false;
-    QTimer::singleShot(0, [&] { delivered = true; });
-    WaitUntil([&] { return delivered; });
+    WaitForAPostedCall();
     EXPECT_EQ(yields, 5);
 }
 

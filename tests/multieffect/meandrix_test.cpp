@@ -1,6 +1,7 @@
 // The Meandrix curves: the orders of a pair, the path and colours of one
 // curve per order, the pace of each phase, and a cycle that leaves the
 // window black.
+#include <map>
 #include <set>
 
 #include "Fixture.h"
@@ -30,11 +31,14 @@ protected:
     }
     // The draw that gives an order: r = floor(100 u) below 50, 75, 90, 100.
     static double OrderDraw(Integer order) { return order == 4 ? 0.1 : order == 5 ? 0.6 : order == 6 ? 0.8 : 0.95; }
-    int LitPixels() {
-        int n = 0;
+    int LitPixels() { return static_cast<int>(Lit().size()); }
+    // Every pixel that is not black, with its colour, moved back by shift.
+    std::map<std::pair<int, int>, vb::Long> Lit(int shift = 0) {
+        std::map<std::pair<int, int>, vb::Long> lit;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) n += w.Point(x, y) != vb::vbBlack;
-        return n;
+            for (int x = 0; x < kW; ++x)
+                if (const vb::Long c = w.Point(x, y); c != vb::vbBlack) lit[{x - shift, y - shift}] = c;
+        return lit;
     }
 
     frmSaver w;
@@ -95,6 +99,25 @@ TEST_F(MeandrixRun, OneCurvePerOrder) {
         EXPECT_EQ(colours, palette) << "colours 1 to 15, and never black";
         const bool down = order % 2 == 0;
         EXPECT_EQ(w.Point(down ? kX0 : kX0 + s / 2, down ? kY0 + s / 2 : kY0), vb::QBColor(order));
+    }
+}
+
+// The second curve of a pair is the first of its order moved 7 pixels right
+// and down: the same pixels in the same colours.
+TEST_F(MeandrixRun, TheSecondCurveIsTheFirstMovedSevenPixels) {
+    for (Integer order : {4, 6}) {
+        SCOPED_TRACE(testing::Message() << "order " << order);
+        const Integer other = order == 4 ? 5 : 4;
+        w.Cls();
+        m.HilbertLevels = {order, other};
+        m.TraceCurve(0, true);
+        const auto first = Lit();
+        ASSERT_FALSE(first.empty());
+        w.Cls();
+        m.HilbertLevels = {other, order};
+        m.TraceCurve(1, true);
+        EXPECT_EQ(m.CurX, kX0 + 7) << "ends at its bottom left corner";
+        EXPECT_TRUE(Lit(7) == first);
     }
 }
 
