@@ -26,6 +26,10 @@ beside() { at "$1" "$2" "$3" || at "$1" $(($2 + $4)) $(($3 + $5)); }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 gone() { ! viewable "$1"; }
 moved_from() { [ "$(place "$1")" != "$2" ]; }
+# WM_STATE changes the spy has seen since it had seen $1, at least $2; and
+# back to Normal after going and coming back.
+changed_since() { [ "$(grep -c 'window state' "$work/states")" -ge $(($1 + $2)) ]; }
+came_back_since() { changed_since "$1" 2 && grep 'window state' "$work/states" | tail -n 1 | grep -q Normal; }
 other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -v "^$2\$" | head -n 1; }
 found_other() { [ -n "$(other_window "$1" "$2")" ]; }
 wm_manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -124,12 +128,16 @@ prompt_run() {
     [ -n "$below" ] && [ -n "$above" ] && [ "$above" -gt "$below" ] || fail "the prompt is not above the saver"
 
     # Minimised by the window manager: WM_STATE goes to Iconic and back.
+    # xprop reads the property only when told of a change, so on a busy
+    # machine it can read Normal for both: the count of changes is what
+    # shows the prompt went and came back, the last state where it is.
     xprop -id "$prompt" -spy WM_STATE > "$work/states" 2>/dev/null &
     spy=$!
     within "no WM_STATE to watch" grep -q 'window state' "$work/states"
+    seen=$(grep -c 'window state' "$work/states")
     xdotool windowminimize "$prompt"
-    within "the prompt was never minimised" grep -q 'Iconic' "$work/states"
-    within "the minimised prompt did not come back" sh -c "sed -n '/Iconic/,\$p' '$work/states' | grep -q Normal"
+    within "the prompt was never minimised" changed_since "$seen" 1
+    within "the minimised prompt did not come back" came_back_since "$seen"
     kill "$spy" 2>/dev/null || true
     within "the prompt came back unseen" viewable "$prompt"
     xdotool windowfocus --sync "$prompt" type --delay 30 pw
