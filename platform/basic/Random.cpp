@@ -9,8 +9,9 @@
 namespace vb {
 
 namespace {
+constexpr std::uint64_t kStartSeed = 0x5eed;
 std::mt19937_64& engine() {
-    static std::mt19937_64 e{0x5eed};
+    static std::mt19937_64 e{kStartSeed};
     return e;
 }
 std::optional<std::uint64_t>& pinnedSeed() {
@@ -52,6 +53,11 @@ void SeedRandom(std::uint64_t seed) {
 }
 void ScriptRandom(std::vector<double> values) { script().assign(values.begin(), values.end()); }
 void ClearRandomScript() { script().clear(); }
+void ResetRandom() {
+    pinnedSeed().reset();
+    script().clear();
+    engine().seed(kStartSeed);
+}
 }  // namespace hooks
 
 }  // namespace vb

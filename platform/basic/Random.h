@@ -28,6 +28,8 @@ void SeedRandom(std::uint64_t seed);
 // The next draws return these values in order, then the seeded generator goes on.
 void ScriptRandom(std::vector<double> values);
 void ClearRandomScript();
+// The generator as a process starts with it: no pinned seed, no script.
+void ResetRandom();
 }  // namespace hooks
 
 }  // namespace vb

@@ -8,6 +8,7 @@
 #include "framework/Saver.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Form.h"
 #include "platform/win32/Win32.h"
 
 inline void ResetSaverProcess() {
@@ -37,4 +38,20 @@ inline bool Ends(const std::function<void()>& f) {
     } catch (const vb::ProgramEnded&) {
     }
     return vb::hooks::Ended();
+}
+
+// Unloads the default instances a test left loaded, then lets the deleted
+// forms go. An unload that ends the program (a dialog's unload goes through
+// Quit) ends before the runtime lets go of the instance: it is let go here,
+// or the next test would get the old, already loaded form.
+template <typename... F>
+void ReleaseDefaultInstances() {
+    auto release = [](auto instance) {
+        using Instance = decltype(instance);
+        if (!Instance::Exists()) return;
+        Ends([] { Instance::Get().Unload(); });
+        Instance::Release();
+    };
+    (release(vb::DefaultInstance<F>{}), ...);
+    Ends([] { vb::DoEvents(); });
 }

@@ -21,6 +21,9 @@
 #include "tests/support/SettingsFile.h"
 #include "tests/support/TempFiles.h"
 #include "trailsworms/Settings.h"
+#include "trailsworms/frmOptions.h"
+#include "trailsworms/frmSetup.h"
+#include "trailsworms/frmShapes.h"
 
 namespace twtest {
 
@@ -57,6 +60,8 @@ protected:
         vb::hooks::SetDesktopImage(vb::Picture(kScreenW, kScreenH, kDesktopRed));
     }
     ~TrailsWorms() override {
+        // Dialogs a test opened through their default instances.
+        ReleaseDefaultInstances<trailsworms::frmShapes, trailsworms::frmOptions, trailsworms::frmSetup>();
         vb::hooks::ClearRandomScript();
         vb::hooks::ClearDesktopImage();
         vb::hooks::ClearDate();

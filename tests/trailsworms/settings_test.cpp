@@ -228,8 +228,13 @@ TEST_F(SettingsStore, WriterOrderAndPasswordRoundTrip) {
         SCOPED_TRACE(password);
         std::filesystem::remove(ini());
         Store({{"PWProtected", *password ? "1" : "0"}, {"Version", "2.0"}, {Zudidu() ? "TrailLength" : "WormLength", "100"}});
+        // The stored form takes the first row and noise "12", the writer's
+        // draws the last row and "87": a writer that scrambles afresh cannot
+        // store what it read, whatever the clock gives.
+        vb::hooks::ScriptRandom({0.05, 0.15, 0.25});
         if (*password) StorePassword(password);
         const std::string before = Stored("Password.QLMSavers", "ScreenSaver");
+        vb::hooks::ScriptRandom({0.95, 0.85, 0.75});
 
         tw::ClearSettingsVariables();
         tw::frmSetup d;

@@ -71,13 +71,6 @@ protected:
         tw::RestoreDefaults();
         tw::Speed = 50;
     }
-    ~SmallDialogs() override {
-        // Releases the default instances a test left behind.
-        if (vb::DefaultInstance<frmShapes>::Exists()) vb::DefaultInstance<frmShapes>::Get().Unload();
-        if (vb::DefaultInstance<frmOptions>::Exists()) vb::DefaultInstance<frmOptions>::Get().Unload();
-        if (vb::DefaultInstance<frmSetup>::Exists()) Ends([] { vb::DefaultInstance<frmSetup>::Get().Unload(); });
-        vb::DoEvents();
-    }
     static frmShapes& Shapes() { return vb::DefaultInstance<frmShapes>::Get(); }
     static frmOptions& Options() { return vb::DefaultInstance<frmOptions>::Get(); }
 };
