@@ -12,16 +12,17 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev
           libbenchmark-dev libxcb1-dev libxcb-shm0-dev libxcb-screensaver0-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick openbox strace
           locales)
 
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 }
 
 # Tests run the programs under a locale whose decimal separator is a comma.
@@ -29,9 +30,7 @@ COMMA_LOCALE=de_DE.UTF-8
 
 generate_comma_locale() {
   locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo localedef -i de_DE -f UTF-8 "$COMMA_LOCALE"
+  $SUDO localedef -i de_DE -f UTF-8 "$COMMA_LOCALE"
 }
 
 build() {
