@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #ifdef SAVERS_HAVE_XCB
@@ -29,16 +28,20 @@ const char* env(const char* name) {
     return v && *v ? v : nullptr;
 }
 
-// Whether the toolkit will open an X display and nothing else: asked for
-// X alone (a list of platforms falls back to the next when X fails), or
-// asked for nothing outside a Wayland session, where X is its default.
-bool goesToXOnly(int argc, char** argv) {
+// The platform the user asked the toolkit for, or null.
+const char* askedPlatform(int argc, char** argv) {
     const char* asked = optionValue(argc, argv, "platform");
-    if (!asked) asked = env("QT_QPA_PLATFORM");
-    if (!asked) {
-        const char* session = env("XDG_SESSION_TYPE");
-        return !env("WAYLAND_DISPLAY") && !(session && std::strcmp(session, "wayland") == 0);
-    }
+    return asked ? asked : env("QT_QPA_PLATFORM");
+}
+
+// Whether the toolkit will open an X display and nothing else: asked for
+// nothing (the programs draw, grab the desktop and hold off the server's
+// saver through X, so they go to X in a Wayland session too, through
+// XWayland), or for X alone (a list of platforms falls back to the next
+// when X fails).
+bool goesToXOnly(int argc, char** argv) {
+    const char* asked = askedPlatform(argc, argv);
+    if (!asked) return true;
     std::string_view list = asked;
     while (!list.empty()) {
         const std::string_view one = list.substr(0, list.find(';'));
@@ -94,7 +97,7 @@ std::string visualFault(xcb_connection_t* c, int screenNumber, const std::string
 
 }  // namespace
 
-DisplayCheck::DisplayCheck(int argc, char** argv) {
+DisplayCheck::DisplayCheck(int argc, char** argv) : platformNamed_(askedPlatform(argc, argv) != nullptr) {
     if (!goesToXOnly(argc, argv)) return;
 #ifdef SAVERS_HAVE_XCB
     const char* name = optionValue(argc, argv, "display");

@@ -64,6 +64,8 @@ void App(int* argc, char** argv) {
         char** useArgv = argc && argv ? argv : defaultArgv;
         const detail::DisplayCheck display(useArgc, useArgv);
         endOnFault(display, useArgc > 0 && useArgv[0] ? useArgv[0] : defaultName);
+        // In a Wayland session the toolkit would look for Wayland first.
+        if (!display.PlatformNamed()) qputenv("QT_QPA_PLATFORM", "xcb");
         app = new QApplication(useArgc, useArgv);
         QApplication::setQuitOnLastWindowClosed(false);
         detail::TracePhase("application");

@@ -23,8 +23,13 @@ public:
     // for the user naming the display: "" when nothing is, or when the
     // toolkit would not go to X at all.
     const std::string& Fault() const { return fault_; }
+    // Whether the user named a platform (-platform, QT_QPA_PLATFORM). When
+    // not, the toolkit must be told X, or in a Wayland session it would go
+    // there, or abort when it finds no Wayland server.
+    bool PlatformNamed() const { return platformNamed_; }
 
 private:
+    bool platformNamed_;
     void* connection_ = nullptr;
     std::string fault_;
 };
