@@ -19,10 +19,27 @@ vb::String indexed(const char* name, vb::Integer index);
 bool trap(const std::function<void()>& body, const std::function<void(vb::Integer)>& onError);
 
 // Report and abort: "Aborting...", then Quit without the password check.
+// The process, when that ends it, exits with ErrorExitStatus.
 void trapAbort(const vb::String& proc, const vb::String& module, const std::function<void()>& body);
 
-// Report and close: an empty action line, then the form unloads itself.
+// Report and close: an empty action line, then the form unloads itself
+// (UnloadOnError).
 void trapClose(const vb::String& proc, const vb::String& module, vb::Form& form, const std::function<void()>& body);
+
+// An end of the process that an error causes tells whatever started the
+// program (a screen-saver daemon, a script) that it failed; every other end
+// is a success, also after a report that let the program go on.
+inline constexpr int ErrorExitStatus = 1;
+// The status an end of the process has now: ErrorExitStatus while an error
+// is ending the run (inside QuitOnError or UnloadOnError), else 0. Quit ends
+// with it.
+int EndStatus();
+// Quit without the password check, after an error was reported.
+void QuitOnError();
+// An error handler closing its form: the form unloads (errors ignored) and,
+// when no form is left, which would end the program, the process ends with
+// ErrorExitStatus.
+void UnloadOnError(vb::Form& form);
 
 // Errors ignored: the body stops at the error and the caller goes on.
 void ignoreErrors(const std::function<void()>& body);

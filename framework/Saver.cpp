@@ -100,7 +100,7 @@ void Quit(Boolean CheckPassword) {
     }
     ShowMousePointer(vb::True);
     ignoreErrors([] { vb::SystemParametersInfoA(vb::SPI_SETSCREENSAVEACTIVE, -1, nullptr, 0); });
-    vb::End();
+    vb::End(EndStatus());
 }
 
 }  // namespace saver

@@ -63,7 +63,7 @@ void SaverWindow::ReportSaverError(const vb::String& ProcName, vb::Integer ErrNu
             vb::MsgBox(ErrorReportText(ProcName, "frmSaver", "Aborting...", ErrNumber), vb::vbCritical | vb::vbOKOnly,
                        EffectName + " - Error");
         });
-        Quit(vb::False);
+        QuitOnError();
         return;
     }
     step([&] { BackColor(vb::QBColor(0)); });

@@ -106,7 +106,7 @@ void SetupDialog::Form_Unload(vb::Integer&) {
     trap([] { Quit(vb::False); },
          [](vb::Integer n) {
              ReportError("Form_Unload", "frmSetup", "", n);
-             vb::End();
+             vb::End(ErrorExitStatus);
          });
 }
 

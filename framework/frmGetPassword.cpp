@@ -44,7 +44,7 @@ void frmGetPassword::trapFailClosed(const vb::String& proc, const std::function<
     trap(body, [&](vb::Integer n) {
         ReportError(proc, "frmGetPassword", "", n);
         PasswordVerified = vb::False;
-        ignoreErrors([&] { Unload(); });
+        UnloadOnError(*this);
     });
 }
 

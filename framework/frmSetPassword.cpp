@@ -51,7 +51,7 @@ void frmSetPassword::Form_Load() {
         },
         [](vb::Integer n) {
             ReportError("Form_Load", "frmSetPassword", "", n);
-            Quit(vb::False);
+            QuitOnError();
         });
 }
 

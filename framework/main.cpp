@@ -1,5 +1,6 @@
 // The process entry of every deliverable: no form is the start object; Main
-// decides what opens, and the event loop runs until Quit ends the process.
+// decides what opens, and the event loop runs until Quit ends the process
+// (or no form is left, a normal end).
 #include "framework/Saver.h"
 #include "platform/basic/CommandLine.h"
 #include "platform/forms/App.h"
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     vb::SetCommandLine(argc, argv);
     vb::App(&argc, argv);
     saver::Main();
-    return vb::RunEventLoop();
+    vb::End(vb::RunEventLoop());
 }

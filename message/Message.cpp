@@ -95,12 +95,12 @@ void Quit(Boolean CheckPassword) {
                 ShownFromSetup = vb::False;
                 return;
             }
-            vb::End();
+            vb::End(saver::EndStatus());
         },
         [&](Integer n) {
             ReportError("Quit", "message", "Aborting...", n);
             if (!switched) EndRun();
-            vb::End();
+            vb::End(saver::ErrorExitStatus);
         });
 }
 

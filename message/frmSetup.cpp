@@ -218,7 +218,7 @@ void frmSetup::Form_Load() {
         },
         [&](Integer n) {
             saver::ReportError("Form_Load", "frmSetup", "Aborting...", n);
-            saver::ignoreErrors([&] { Unload(); });
+            saver::UnloadOnError(*this);
         });
 }
 
@@ -317,7 +317,7 @@ void frmSetup::Form_Resize() {
         },
         [&](Integer n) {
             saver::ReportError("Form_Resize", "frmSetup", "Aborting...", n);
-            saver::ignoreErrors([&] { Unload(); });
+            saver::UnloadOnError(*this);
         });
     resizing_ = false;
     if (!goOn || keys.empty()) return;

@@ -40,7 +40,7 @@ void Dodavuv::Start() {
     // A run that cannot start ends; the system's own saver must come back on,
     // so it ends through Quit rather than by closing the window alone.
     if (failed) {
-        saver::Quit(vb::False);
+        saver::QuitOnError();
         return;
     }
     window_.StartStepAndClearTimers(window_.Speed, window_.ClearScreenInterval);

@@ -448,4 +448,11 @@ Control* Form::ActiveControl() const {
 
 QWidget* Form::Widget() { return widget_.get(); }
 
+namespace Forms {
+Integer Count() {
+    const auto& all = runtime::AllForms();
+    return static_cast<Integer>(std::count_if(all.begin(), all.end(), [](const Form* f) { return f->Loaded(); }));
+}
+}  // namespace Forms
+
 }  // namespace vb

@@ -203,4 +203,10 @@ void DefaultInstance<F>::Release() {
 // Unload a form: `Unload frmX` in the language.
 inline void Unload(Form& f) { f.Unload(); }
 
+// The forms of the program, as the language's collection of them.
+namespace Forms {
+// How many forms are loaded: once none is, the event loop ends.
+Integer Count();
+}  // namespace Forms
+
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "framework/ErrorTraps.h"
 #include "framework/Saver.h"
 #include "framework/frmBadPassword.h"
 #include "framework/frmGetPassword.h"
@@ -222,4 +223,74 @@ TEST_F(SaverModule, ReportErrorText) {
               "\"Invalid property value\"\r\n\r\nModule Name:  \tsaver\r\nProcedure Name:  \tMain\r\n\r\nAborting...");
     EXPECT_EQ(calls[1].title, "TestSaver - Error");
     EXPECT_EQ(calls[1].buttons, vb::vbCritical);
+}
+
+// An end that an error causes tells whatever started the program that it
+// failed; every other end is a success, also after a report that let the
+// program go on. The report's box comes before the end.
+TEST_F(SaverModule, EndsAfterAnErrorExitNonZero) {
+    const auto fails = [] { vb::Raise(vb::err::InvalidPropertyValue); };
+    const auto saverWindow = [] () -> vb::Form& {
+        auto& f = DefaultInstance<frmSaver>::Get();
+        f.Load();
+        return f;
+    };
+    const auto setupLoaded = [] { DefaultInstance<frmSetup>::Get().Load(); };
+    struct Row {
+        const char* what;
+        std::function<void()> run;
+        bool ends;
+        int status;
+        size_t boxes;
+    };
+    const Row rows[] = {
+        {"report and abort", [&] { saver::trapAbort("Form_Load", "frmSetup", fails); }, true, 1, 1},
+        {"Quit after an error", [] { saver::QuitOnError(); }, true, 1, 0},
+        {"report and close, the last form", [&] { saver::trapClose("Form_Load", "frmSaver", saverWindow(), fails); },
+         true, 1, 1},
+        {"report and close, another form left",
+         [&] {
+             setupLoaded();
+             saver::trapClose("Form_Load", "frmSaver", saverWindow(), fails);
+             EXPECT_EQ(vb::Forms::Count(), 1);
+         },
+         false, 0, 1},
+        {"a dialog closed after an error ends through Quit",
+         [&] {
+             setupLoaded();
+             saver::UnloadOnError(DefaultInstance<frmSetup>::Get());
+         },
+         true, 1, 0},
+        {"report and resume, then Quit",
+         [&] {
+             saver::ResumeNext("IniRead", "frmSetup")(fails);
+             saver::Quit(vb::False);
+         },
+         true, 0, 1},
+        {"Quit", [] { saver::Quit(vb::False); }, true, 0, 0},
+        {"an error closed a form, then Quit",
+         [&] {
+             setupLoaded();
+             saver::UnloadOnError(saverWindow());
+             saver::Quit(vb::False);
+         },
+         true, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        vb::hooks::MsgBoxCalls().clear();
+        vb::hooks::ResetEnded();
+        EXPECT_EQ(Ends(r.run), r.ends);
+        EXPECT_EQ(vb::hooks::EndCode(), r.status);
+        EXPECT_EQ(vb::hooks::MsgBoxCalls().size(), r.boxes);
+        if (DefaultInstance<frmSaver>::Exists()) {
+            Ends([] { DefaultInstance<frmSaver>::Get().Unload(); });
+            DefaultInstance<frmSaver>::Release();
+        }
+        if (DefaultInstance<frmSetup>::Exists()) {
+            Ends([] { DefaultInstance<frmSetup>::Get().Unload(); });
+            DefaultInstance<frmSetup>::Release();
+        }
+        Settle();
+    }
 }

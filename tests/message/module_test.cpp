@@ -1,6 +1,7 @@
 // Module message: start-up by command line, ending, and its place in the
 // framework (every caller of Quit and ReportError reaches this module's).
 #include "Fixture.h"
+#include "framework/ErrorTraps.h"
 #include "framework/ModuleVariants.h"
 #include "framework/frmGetPassword.h"
 #include "message/BuiltInMessages.h"
@@ -69,23 +70,34 @@ TEST_F(Module, ASaverRunCopiesTheRandomListOnlyInRandomMode) {
     }
 }
 
+// Also when an error in the display ends it: the dialog goes on, and its
+// closing afterwards is a normal end.
 TEST_F(Module, QuitDuringADisplayClosesOnlyTheSaverWindow) {
-    vb::SetCommandLine("");
-    message::Main();
-    message::ShownFromSetup = vb::True;
-    Saver().Show();
-    ASSERT_TRUE(Saver().Loaded());
-    vb::hooks::ResetSpi();
-    message::Quit(vb::True);
-    EXPECT_FALSE(vb::hooks::Ended());
-    EXPECT_FALSE(DefaultInstance<message::frmSaver>::Exists() && Saver().Loaded());
-    EXPECT_EQ(message::ShownFromSetup, vb::False);
-    EXPECT_EQ(vb::hooks::CursorCount(), 0);
-    EXPECT_EQ(vb::hooks::ScreenSaveActive(), -1);
-    EXPECT_TRUE(Dialog().Visible());
-    // Closing the dialog afterwards ends the process.
-    EXPECT_THROW(Dialog().Unload(), vb::ProgramEnded);
-    EXPECT_TRUE(vb::hooks::Ended());
+    struct Row { const char* what; void (*quit)(); };
+    const Row rows[] = {{"the user", [] { message::Quit(vb::True); }}, {"an error", [] { saver::QuitOnError(); }}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        DropForms();
+        vb::DoEvents();
+        ResetSaverProcess();
+        vb::SetCommandLine("");
+        message::Main();
+        message::ShownFromSetup = vb::True;
+        Saver().Show();
+        ASSERT_TRUE(Saver().Loaded());
+        vb::hooks::ResetSpi();
+        r.quit();
+        EXPECT_FALSE(vb::hooks::Ended());
+        EXPECT_FALSE(DefaultInstance<message::frmSaver>::Exists() && Saver().Loaded());
+        EXPECT_EQ(message::ShownFromSetup, vb::False);
+        EXPECT_EQ(vb::hooks::CursorCount(), 0);
+        EXPECT_EQ(vb::hooks::ScreenSaveActive(), -1);
+        EXPECT_TRUE(Dialog().Visible());
+        // Closing the dialog afterwards ends the process, as a success.
+        EXPECT_THROW(Dialog().Unload(), vb::ProgramEnded);
+        EXPECT_TRUE(vb::hooks::Ended());
+        EXPECT_EQ(vb::hooks::EndCode(), 0);
+    }
 }
 
 TEST_F(Module, OnlyAnExactlyTruePasswordFlagPrompts) {
@@ -108,6 +120,7 @@ TEST_F(Module, TheFrameworksCallersReachThisModule) {
     // Framework procedures name this module in their reports.
     vb::hooks::MsgBoxCalls().clear();
     EXPECT_THROW(saver::sGetIniString("a", "b", "", 0, "control.ini"), vb::ProgramEnded);
+    EXPECT_EQ(vb::hooks::EndCode(), saver::ErrorExitStatus);
     ASSERT_FALSE(vb::hooks::MsgBoxCalls().empty());
     EXPECT_EQ(vb::hooks::MsgBoxCalls()[0].prompt,
               "\"Invalid procedure call or argument\"\r\n\r\nModule Name:  \tmessage\r\n"
