@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ChangesShow.h"
 #include "TempWindir.h"
 #include "WholeSeconds.h"
 #include "platform/win32/Win32.h"
@@ -44,20 +45,6 @@ std::string bigFile(const fs::path& ini) {
     return bytes;
 }
 
-// Waits until the file's times can show any later change, after which a
-// copy of it is trusted while its identity stays the same.
-void waitUntilChangesShow(const fs::path& p) {
-    struct stat st {};
-    ASSERT_EQ(stat(p.c_str(), &st), 0);
-    const timespec from = vb::detail::ChangesShowFrom(vb::detail::IdentityOf(st));
-    for (;;) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > from.tv_sec || (now.tv_sec == from.tv_sec && now.tv_nsec >= from.tv_nsec)) return;
-        usleep(1000);
-    }
-}
-
 void setModified(const fs::path& p, timespec t) {
     const timespec times[2] = {t, t};
     ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
@@ -67,7 +54,7 @@ void setModified(const fs::path& p, timespec t) {
 TEST_F(TempWindir, ManyReadsAndUnchangedWritesReadTheFileOnce) {
     const auto size = static_cast<long long>(bigFile(ini()).size());
     ASSERT_GE(bytesRead(), 0);
-    waitUntilChangesShow(ini());
+    WaitUntilChangesShow(ini());
 
     long long before = bytesRead();
     for (int i = 0; i < 100; ++i) ASSERT_EQ(get("K" + std::to_string(i)), std::to_string(i));
@@ -125,7 +112,7 @@ TEST_F(TempWindir, EveryReadSeesTheFileAsItIsNow) {
         fs::remove_all(ini());
         WriteBytes(ini(), "[S]\r\nK=old\r\n");
         setModified(ini(), longAgo);
-        waitUntilChangesShow(ini());  // so that the state read is one the cache keeps
+        WaitUntilChangesShow(ini());  // so that the state read is one the cache keeps
         ASSERT_EQ(get("K"), "old");
         r.change(ini());
         EXPECT_EQ(get("K"), r.expected);

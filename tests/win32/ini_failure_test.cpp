@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ChangesShow.h"
+#include "InChild.h"
 #include "TempWindir.h"
 #include "platform/win32/Win32.h"
 
@@ -11,6 +13,11 @@ using namespace vb;
 
 namespace {
 Long write(const String& value) { return WritePrivateProfileStringA("S", "K", value, "control.ini"); }
+String get() {
+    String buffer;
+    GetPrivateProfileStringA("S", "K", "dflt", buffer, 100, "control.ini");
+    return buffer;
+}
 
 std::vector<std::string> names(const std::filesystem::path& dir) {
     std::vector<std::string> r;
@@ -42,18 +49,27 @@ private:
 };
 }  // namespace
 
+// A full disk or a quota, stood in for by a cap on the size of the files the
+// writer may write (in a child of its own, so that the cap and the cache it
+// leaves stay there).
 TEST_F(TempWindir, FailedWriteLeavesTheOldFileWhole) {
     const String before = "[S]\r\nK=old\r\n";
     WriteBytes(ini(), before);
-    {
-        FileSizeLimit limit(before.size());
-        EXPECT_EQ(write(String(200, 'v')), 0);
-    }
+    // The cache takes its copy of the file on trust from here, so what the
+    // write leaves in it is what the next read gets.
+    WaitUntilChangesShow(ini());
+    // 1: the first read was wrong; 2: the write did not fail; 3: the read
+    // after it gave what the write could not store.
+    EXPECT_EQ(InChild([&] {
+                  if (get() != "old") return 1;
+                  FileSizeLimit limit(before.size());
+                  if (write(String(200, 'v')) != 0) return 2;
+                  return get() == "old" ? 0 : 3;
+              }),
+              0);
     EXPECT_EQ(ReadBytes(ini()), before);
     EXPECT_EQ(names(dir_), kFileAndLock);  // no temporary left behind
-    String buffer;
-    GetPrivateProfileStringA("S", "K", "dflt", buffer, 100, "control.ini");
-    EXPECT_EQ(buffer, "old");  // what the write could not store is not read back either
+    EXPECT_EQ(get(), "old");               // nor is the lost value read here
 }
 
 TEST_F(TempWindir, ReplacementKeepsTheFileMode) {

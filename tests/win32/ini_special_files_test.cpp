@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 
+#include "InChild.h"
 #include "TempWindir.h"
 #include "platform/win32/Win32.h"
 
@@ -28,20 +29,6 @@ String get(const String& key = "K") {
     return buffer;
 }
 Long write(const String& value) { return WritePrivateProfileStringA("S", "K", value, "control.ini"); }
-
-// Runs `f` in a child process and returns its exit status, or -1 when the
-// child died; an alarm ends a child that hangs, so a hang fails the test
-// instead of the run.
-int inChild(const std::function<int()>& f) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(20);
-        _exit(f());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void makeFifo(const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }
 
@@ -93,7 +80,7 @@ TEST_F(TempWindir, SpecialFileInPlaceOfTheSettingsFileReadsAsUnreadable) {
         r.make(ini());
         const auto type = typeOf(ini());
         // 1: the read gave the default; 2: and the write failed.
-        EXPECT_EQ(inChild([] { return get() != "dflt" ? 1 : write("v") != 0 ? 2 : 0; }), 0);
+        EXPECT_EQ(InChild([] { return get() != "dflt" ? 1 : write("v") != 0 ? 2 : 0; }), 0);
         EXPECT_EQ(typeOf(ini()), type);
     }
 }
@@ -126,7 +113,7 @@ TEST_F(TempWindir, ReadOnlySettingsFileIsNotReplaced) {
         fs::permissions(ini(), r.mode);
         struct stat was {};
         ASSERT_EQ(stat(ini().c_str(), &was), 0);
-        EXPECT_EQ(inChild([&] {
+        EXPECT_EQ(InChild([&] {
                       if (r.asOtherUser && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
                       return WritePrivateProfileStringA("S", "K", r.value, "control.ini") == 0 ? 0 : 1;
                   }),
@@ -146,12 +133,16 @@ TEST_F(TempWindir, ReadOnlySettingsFileIsNotReplaced) {
 
 // The lock file is made beside the settings file in a directory others may
 // write to; what stands in its place is never followed, created or locked.
+// A user who may only read what is there (root passes every access check,
+// so another user stands in) opens it read-only: a FIFO must not hold him
+// there waiting for a writer.
 TEST_F(TempWindir, LockFileThatIsNotAPlainFileRefusesTheWrite) {
     const auto lock = dir_ / ".control.ini.lock";
     struct Row {
         const char* what;
         std::function<void()> make;
         fs::file_type type;
+        bool asOtherUser = false;
     };
     const Row rows[] = {
         {"link to a file not there", [&] { fs::create_symlink(dir_ / "victim", lock); }, fs::file_type::symlink},
@@ -163,14 +154,31 @@ TEST_F(TempWindir, LockFileThatIsNotAPlainFileRefusesTheWrite) {
          fs::file_type::symlink},
         {"FIFO", [&] { makeFifo(lock); }, fs::file_type::fifo},
         {"directory", [&] { fs::create_directory(lock); }, fs::file_type::directory},
+        {"FIFO of another user, which we may only read",
+         [&] {
+             makeFifo(lock);
+             fs::permissions(lock, fs::perms(0644));
+         },
+         fs::file_type::fifo, true},
     };
+    fs::permissions(dir_, fs::perms::all);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
+        if (r.asOtherUser && geteuid() != 0) continue;  // only root can act as another user
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
         WriteBytes(ini(), "[S]\r\nK=old\r\n");
+        // The settings file is the writer's, so only the lock can stop him.
+        if (r.asOtherUser) {
+            ASSERT_EQ(chown(ini().c_str(), 65534, 65534), 0);
+        }
         r.make();
         const bool victimWas = fs::exists(dir_ / "victim");
-        EXPECT_EQ(inChild([] { return write("new") == 0 ? 0 : 1; }), 0);
+        // 1: the write was made; 3: no other user to be; a hang fails too.
+        EXPECT_EQ(InChild([&] {
+                      if (r.asOtherUser && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+                      return write("new") == 0 ? 0 : 1;
+                  }),
+                  0);
         EXPECT_EQ(typeOf(lock), r.type);
         EXPECT_EQ(fs::exists(dir_ / "victim"), victimWas);
         if (victimWas) {
