@@ -45,6 +45,7 @@ TEST(Strings, SingleTextIsShortestWithAPointAndAtMostSevenDigits) {
         {-2.5f, "-2.5"},     {0.1f, "0.1"},         {1.0f / 3, "0.3333333"}, {100, "100"},
         {1234567, "1234567"}, {12345678, "1.234568E+07"}, {1e8f, "1E+08"}, {0.0001f, "0.0001"},
         {0.00001f, "1E-05"}, {65535, "65535"},      {3.4028235e38f, "3.402823E+38"},
+        {0.000976565f, "0.000976565"},  // the double's seven digits are 9.765649E-04
     };
     for (const auto& r : rows) EXPECT_EQ(SingleText(r.v), r.out) << r.out;
     // What it writes reads back as the same single wherever it stays within seven digits.
@@ -73,7 +74,7 @@ TEST_F(CommaLocale, NumbersAsTextKeepThePoint) {
     struct Written { Single v; const char* out; };
     const Written written[] = {
         {36, "36"},          {12, "12"}, {31.5f, "31.5"}, {94.5f, "94.5"}, {-2.5f, "-2.5"},
-        {1.0f / 3, "0.3333333"}, {12345678, "1.234568E+07"}, {0.00001f, "1E-05"},
+        {1.0f / 3, "0.3333333"}, {12345678, "1.234568E+07"}, {0.00001f, "1E-05"}, {0.000976565f, "0.000976565"},
     };
     for (const auto& r : written) EXPECT_EQ(SingleText(r.v), r.out) << r.out;
     struct Read { const char* in; double out; };

@@ -94,8 +94,11 @@ TEST_F(CodePageBox, TypedCharactersAreCheckedNotTheTextAlreadyThere) {
         {QStringLiteral("\u0152"), "\x8C"},  // Œ
         {QStringLiteral("\u017E"), "\x9E"},  // ž
         {QStringLiteral("\u0192"), "\x83"},  // ƒ
+        {QStringLiteral("\u00FF"), "\xFF"},  // ÿ
+        {QStringLiteral("\u0178"), "\x9F"},  // Ÿ
         {QStringLiteral("\u0142"), nullptr},  // ł
         {QStringLiteral("\u0151"), nullptr},  // ő
+        {QStringLiteral("\u0100"), nullptr},  // Ā
         {QStringLiteral("\u0101"), nullptr},  // ā
         {QStringLiteral("\u0416"), nullptr},  // Ж
         {QStringLiteral("\u4E2D"), nullptr},  // 中
@@ -161,6 +164,34 @@ TEST_F(CodePageBox, TheUndefinedBytesOfTheProgramsTextStayThroughEdits) {
     EXPECT_EQ(events, std::vector<std::string>{"KeyPress 22"});
 }
 
+// The program's undefined bytes may stand in any order; deleting one of
+// them is an edit like any other, and the others read back unchanged.
+TEST_F(CodePageBox, DeletingOneUndefinedByteKeepsTheOthersInAnyOrder) {
+    struct Deletion {
+        std::string start;
+        int caret;
+        int key;
+        std::string left;
+    };
+    const Deletion table[] = {
+        {"a\x9D\x81" "b", 1, Qt::Key_Delete, "a\x81" "b"},
+        {"a\x9D\x81" "b", 3, Qt::Key_Backspace, "a\x9D" "b"},
+        {"\x90\x8D\x81\x9D\x8F", 2, Qt::Key_Delete, "\x90\x8D\x9D\x8F"},
+    };
+    const int beeps = hooks::BeepCount();
+    for (const Deletion& d : table) {
+        SCOPED_TRACE(::testing::Message() << d.caret << (d.key == Qt::Key_Delete ? " Delete" : " Backspace"));
+        box.Text(d.start);
+        box.SelStart(d.caret);
+        events.clear();
+        key(d.key, d.key == Qt::Key_Delete ? QStringLiteral("\x7F") : QStringLiteral("\b"));
+        EXPECT_EQ(box.Text(), d.left);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back(), "Change 3 " + d.left);
+    }
+    EXPECT_EQ(hooks::BeepCount(), beeps);
+}
+
 // A key-down handler that cancels the key does not let its character past.
 TEST_F(CodePageBox, ACancelledKeyDownStillRefusesTheCharacter) {
     box.KeyDown = [](Integer, Integer& KeyCode, Integer&) { KeyCode = 0; };
@@ -171,20 +202,33 @@ TEST_F(CodePageBox, ACancelledKeyDownStillRefusesTheCharacter) {
     EXPECT_TRUE(events.empty());
 }
 
+// A control character of 0x80..0x9F is no byte of the code page: it puts
+// letters and signs there (0x9F is Ÿ), so such a character pasted is refused
+// like any other from outside.
 TEST_F(CodePageBox, PastedTextOutsideTheCodePageIsRefusedWhole) {
-    edit()->setSelection(0, 1);
+    const Refused cases[] = {
+        {"CJK among letters", QStringLiteral("CJK \u65E5\u672C\u8A9E end")},
+        {"the control character 0x9F", QStringLiteral("\u009F")},
+        {"the control character 0x80 after a letter", QStringLiteral("x\u0080")},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit()->setSelection(0, 1);
+        events.clear();
+        const int beeps = hooks::BeepCount();
+        QGuiApplication::clipboard()->setText(c.text);
+        key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        EXPECT_EQ(box.Text(), "ab");
+        EXPECT_EQ(edit()->selectedText(), "a") << "the selection stays for the next try";
+        EXPECT_EQ(hooks::BeepCount(), beeps + 1);
+        EXPECT_EQ(events, std::vector<std::string>{"KeyPress 22"}) << "Ctrl+V is a key press, but no change";
+    }
     const int beeps = hooks::BeepCount();
-    QGuiApplication::clipboard()->setText(QStringLiteral("CJK \u65E5\u672C\u8A9E end"));
-    key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), "ab");
-    EXPECT_EQ(edit()->selectedText(), "a") << "the selection stays for the next try";
-    EXPECT_EQ(hooks::BeepCount(), beeps + 1);
-    EXPECT_EQ(events, std::vector<std::string>{"KeyPress 22"}) << "Ctrl+V is a key press, but no change";
     QGuiApplication::clipboard()->setText(QStringLiteral("CJK end \u00E9"));
     key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(box.Text(), "CJK end \xE9" "b");
     EXPECT_EQ(events, (std::vector<std::string>{"KeyPress 22", "KeyPress 22", "Change 3 CJK end \xE9" "b"}));
-    EXPECT_EQ(hooks::BeepCount(), beeps + 1);
+    EXPECT_EQ(hooks::BeepCount(), beeps);
 }
 
 TEST_F(CodePageBox, AnInputMethodsTextOutsideTheCodePageIsRefused) {

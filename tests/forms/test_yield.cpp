@@ -3,7 +3,10 @@
 // pass through the queue, and a test can look into (and leave) a loop at
 // its yields.
 #include <QTimer>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "FormsTest.h"
@@ -24,6 +27,21 @@ void WaitForAPostedCall() {
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
     WaitUntil([&] { return delivered; });
+}
+
+// The calling thread's own time on a processor, and the times the machine
+// set it aside, for another thread or to wait.
+struct ThreadTime {
+    double cpuMs;
+    long setAside;
+};
+ThreadTime ThreadTimeNow() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6,
+            use.ru_nvcsw + use.ru_nivcsw};
 }
 
 class Yield : public FormsTest {
@@ -63,6 +81,30 @@ TEST_F(Yield, ABurstOfYieldsStillServesTicks) {
     }
     EXPECT_GT(calls, 3);
     t.Enabled(False);
+}
+
+// A loop that yields after every small step pays for a pass through the
+// queue about once a millisecond, not at every call; a zero timer runs once
+// a pass. Passes by the clock are bounded by the thread's own time on a
+// processor, and the passes that open a run by the times the machine set
+// the thread aside (each may be a pause that starts a new run). Wall time
+// would not do: on a loaded machine it grows until it admits a pass at
+// every call.
+TEST_F(Yield, ABurstOfYieldsPassesThroughTheQueueAboutOnceAMillisecond) {
+    long runs = 0;
+    QTimer zero;
+    QObject::connect(&zero, &QTimer::timeout, [&runs] { ++runs; });
+    zero.start(0);
+    constexpr long calls = 100000;
+    const ThreadTime before = ThreadTimeNow();
+    for (long i = 0; i < calls; ++i) DoEvents();
+    const ThreadTime after = ThreadTimeNow();
+    zero.stop();
+    const double cpuMs = after.cpuMs - before.cpuMs;
+    const long setAside = after.setAside - before.setAside;
+    EXPECT_GE(runs, 1);
+    EXPECT_LE(runs, 2 * cpuMs + 100 * (setAside + 1))
+        << calls << " calls in " << cpuMs << " ms on a processor, set aside " << setAside << " times";
 }
 
 // However a caller left a burst, by a pause or by a wait, each of the few
