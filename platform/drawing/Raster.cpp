@@ -60,9 +60,7 @@ QRgb Apply(int drawMode, QRgb dest, QRgb pen) {
 }
 
 Writer::Writer(QImage& target, QImage* mirror, int drawMode, QRgb pen)
-    : target_(target),
-      mirror_(mirror),
-      op_(SpanOp(drawMode)),
+    : op_(SpanOp(drawMode)),
       mode_(std::clamp(drawMode, 1, 16)),
       copy_(drawMode == 13),
       pen_(pen),
@@ -72,7 +70,7 @@ Writer::Writer(QImage& target, QImage* mirror, int drawMode, QRgb pen)
       tStride_(target.bytesPerLine()),
       mBits_(mirror ? mirror->bits() : nullptr),
       mStride_(mirror ? mirror->bytesPerLine() : 0) {
-    if (mirror_) clip_ &= mirror_->rect();
+    if (mirror) clip_ &= mirror->rect();
 }
 
 void Writer::span(int y, int x0, int x1) {
@@ -99,28 +97,78 @@ void Writer::cover(const Runs& r) {
     for (const Run& run : r.runs()) span(run.y, run.x0, run.x1);
 }
 
-namespace {
-template <int M>
-void lineIn(QImage& target, QImage* mirror, QRgb pen, QPoint a, QPoint b, bool includeEnd, const QRect& clip) {
-    uchar* const tBits = target.bits();
-    const qsizetype tStride = target.bytesPerLine();
-    uchar* const mBits = mirror ? mirror->bits() : nullptr;
-    const qsizetype mStride = mirror ? mirror->bytesPerLine() : 0;
-    WalkLine(a, b, includeEnd, clip, [&](int x, int y) {
-        QRgb* p = reinterpret_cast<QRgb*>(tBits + y * tStride) + x;
-        *p = op<M>(*p, pen);
-        if (mBits) reinterpret_cast<QRgb*>(mBits + y * mStride)[x] = *p;
-    });
+LinePath::LinePath(QPoint a, QPoint b, bool includeEnd, const QRect& clip) {
+    const std::int64_t dx = std::int64_t{b.x()} - a.x(), dy = std::int64_t{b.y()} - a.y();
+    xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t dm = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
+    m0 = xMajor ? a.x() : a.y();
+    n0 = xMajor ? a.y() : a.x();
+    sm = dm < 0 ? -1 : 1;
+    sn = dMinor < 0 ? -1 : 1;
+    dn = std::llabs(dMinor);
+    last = includeEnd ? std::llabs(dm) : std::llabs(dm) - 1;
+    steps = std::max<std::int64_t>(std::llabs(dm), 1);  // a lone point: q is 0
+    const std::int64_t lo = xMajor ? clip.left() : clip.top(), hi = xMajor ? clip.right() : clip.bottom();
+    const std::int64_t nlo = xMajor ? clip.top() : clip.left(), nhi = xMajor ? clip.bottom() : clip.right();
+    first = std::max(first, sm > 0 ? lo - m0 : m0 - hi);
+    last = std::min(last, sm > 0 ? hi - m0 : m0 - lo);
+    // The minor coordinate stays inside while q(i) does, and q never falls.
+    const std::int64_t kLo = sn > 0 ? nlo - n0 : n0 - nhi, kHi = sn > 0 ? nhi - n0 : n0 - nlo;
+    if (kHi < 0 || (dn == 0 && kLo > 0)) {
+        last = first - 1;
+        return;
+    }
+    if (dn == 0) return;
+    if (kLo >= 1) first = std::max(first, reaching(kLo));
+    last = std::min(last, reaching(kHi + 1) - 1);
 }
 
-using LineFn = void (*)(QImage&, QImage*, QRgb, QPoint, QPoint, bool, const QRect&);
-constexpr LineFn kLines[17] = {nullptr,      lineIn<1>,  lineIn<2>,  lineIn<3>,  lineIn<4>,  lineIn<5>,
-                               lineIn<6>,    lineIn<7>,  lineIn<8>,  lineIn<9>,  lineIn<10>, lineIn<11>,
-                               lineIn<12>,   lineIn<13>, lineIn<14>, lineIn<15>, lineIn<16>};
+namespace {
+// The line's hot loop: a pointer steps along the major axis and across
+// when the minor coordinate moves, with no clip test (the path is
+// clipped) and no per-pixel address arithmetic.
+template <int M, bool Mirror>
+void lineIn(const LinePath& p, uchar* tBits, qsizetype tStride, uchar* mBits, qsizetype mStride, QRgb pen) {
+    const std::int64_t den = 2 * p.steps, step = 2 * p.dn;
+    const std::int64_t num = p.first * step + p.steps;
+    const std::int64_t q = num / den;
+    std::int64_t rem = num % den;
+    const int x = p.x(p.first, q), y = p.y(p.first, q);
+    // Rows of 32-bit pixels are whole pixels long.
+    const std::ptrdiff_t tRow = tStride / static_cast<qsizetype>(sizeof(QRgb));
+    const std::ptrdiff_t mRow = mStride / static_cast<qsizetype>(sizeof(QRgb));
+    const std::ptrdiff_t tMajor = p.xMajor ? p.sm : p.sm * tRow, tMinor = p.xMajor ? p.sn * tRow : p.sn;
+    const std::ptrdiff_t mMajor = p.xMajor ? p.sm : p.sm * mRow, mMinor = p.xMajor ? p.sn * mRow : p.sn;
+    QRgb* t = reinterpret_cast<QRgb*>(tBits + y * tStride) + x;
+    QRgb* m = Mirror ? reinterpret_cast<QRgb*>(mBits + y * mStride) + x : nullptr;
+    for (std::int64_t n = p.last - p.first;; --n) {
+        *t = op<M>(*t, pen);
+        if constexpr (Mirror) *m = *t;
+        if (n == 0) return;
+        t += tMajor;
+        if constexpr (Mirror) m += mMajor;
+        rem += step;
+        if (rem >= den) {
+            rem -= den;
+            t += tMinor;
+            if constexpr (Mirror) m += mMinor;
+        }
+    }
+}
+
+using LineFn = void (*)(const LinePath&, uchar*, qsizetype, uchar*, qsizetype, QRgb);
+template <int M>
+constexpr LineFn kLinePair[2] = {lineIn<M, false>, lineIn<M, true>};
+constexpr const LineFn* kLines[17] = {nullptr,       kLinePair<1>,  kLinePair<2>,  kLinePair<3>,  kLinePair<4>,
+                                      kLinePair<5>,  kLinePair<6>,  kLinePair<7>,  kLinePair<8>,  kLinePair<9>,
+                                      kLinePair<10>, kLinePair<11>, kLinePair<12>, kLinePair<13>, kLinePair<14>,
+                                      kLinePair<15>, kLinePair<16>};
 }  // namespace
 
 void Writer::line(QPoint a, QPoint b, bool includeEnd) {
-    kLines[mode_](target_, mirror_, pen_, a, b, includeEnd, clip_);
+    const LinePath p(a, b, includeEnd, clip_);
+    if (p.empty()) return;
+    kLines[mode_][mBits_ != nullptr](p, tBits_, tStride_, mBits_, mStride_, pen_);
 }
 
 Runs::Runs(const QRect& area) : area_(area.isValid() ? area : QRect()) {}

@@ -242,6 +242,15 @@ void ChangedAlong(Surface& s, QPoint a, QPoint b, int grow) {
     if (any && s.onDirty) s.onDirty();
 }
 
+void ChangedOnLine(Surface& s, QPoint a, QPoint b, bool includeEnd) {
+    const QSize area(s.ClientWidthPixels(), s.ClientHeightPixels());
+    const raster::LinePath path(a, b, includeEnd, QRect(QPoint(0, 0), area));
+    if (path.empty()) return;
+    DirtyArea& dirty = ImagesOf(s).dirty;
+    raster::LineStrips(path, DirtyArea::kCell, [&](const QRect& r) { dirty.Add(r, area); });
+    if (s.onDirty) s.onDirty();
+}
+
 void ChangedAll(Surface& s) { Changed(s, QRect(0, 0, s.ClientWidthPixels(), s.ClientHeightPixels())); }
 
 void ShowOnScreen(Surface& s) {

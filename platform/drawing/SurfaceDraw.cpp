@@ -69,10 +69,11 @@ struct ArcRange {
 }  // namespace
 
 namespace {
-// A line's pixels lie within `grow` of the segment from a to b.
+// A line from a to b: one pixel wide without its end point, or a wide pen
+// whose pixels lie within `grow` of the segment.
 struct Band {
     QPoint a, b;
-    int grow;
+    int grow;  // 0: one pixel wide
 };
 
 // Hands the part of bounds on the surface to paint, with a writer that
@@ -85,7 +86,9 @@ void draw(Surface& s, const QRect& bounds, Paint&& paint, const Band* band = nul
     if (r.isEmpty()) return;
     raster::Writer w(detail::Target(s), s.AutoRedraw() ? &img.shown : nullptr, s.DrawMode(), 0);
     paint(w, r);
-    if (band)
+    if (band && band->grow == 0)
+        detail::ChangedOnLine(s, band->a, band->b, false);
+    else if (band)
         detail::ChangedAlong(s, band->a, band->b, band->grow);
     else
         detail::Changed(s, r);

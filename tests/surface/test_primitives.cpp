@@ -1,6 +1,13 @@
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/drawing/Colors.h"
+#include "platform/drawing/detail/Raster.h"
 #include "surface_test_util.h"
 
 using namespace vb;
@@ -59,6 +66,84 @@ TEST_F(Primitives, ALineAndItsMirrorImagesCoverMirroredPixels) {
                     EXPECT_EQ(s.Point(mx == -1 ? 2 * cx - x : x, my == -1 ? 2 * cy - y : y), R) << x << "," << y;
                 }
             EXPECT_EQ(black, red);
+        }
+}
+
+namespace {
+// A one-pixel line without its end, one pixel at a time and unclipped: step
+// i along the longer axis, the shorter one rounded to nearest with halves
+// away from the start.
+std::vector<QPoint> plainLine(QPoint a, QPoint b) {
+    const long long dx = b.x() - a.x(), dy = b.y() - a.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    const long long dMinor = xMajor ? dy : dx, sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1, sMinor = dMinor < 0 ? -1 : 1;
+    std::vector<QPoint> out;
+    for (long long i = 0; i < steps; ++i) {
+        const long long minor = sMinor * ((2 * i * std::llabs(dMinor) + steps) / (2 * steps));
+        const long long x = xMajor ? a.x() + sMajor * i : a.x() + minor;
+        const long long y = xMajor ? a.y() + minor : a.y() + sMajor * i;
+        out.emplace_back(static_cast<int>(x), static_cast<int>(y));
+    }
+    return out;
+}
+
+QRgb patterned(int x, int y, unsigned seed) {
+    return 0xFF000000u | ((static_cast<unsigned>(x) * 2654435761u + static_cast<unsigned>(y) * 40503u + seed) & 0xFFFFFFu);
+}
+}  // namespace
+
+// Lines entering and leaving through every edge, far off the surface and on
+// it, in every drawing mode: the mode acts once on exactly the plain line's
+// pixels that lie on the surface, and with AutoRedraw on the shown image
+// takes just those pixels from the backing image.
+TEST(OnePixelLines, EveryModeActsOnceOnExactlyThePlainLinesPixelsInBothImages) {
+    constexpr int Wd = 60, Ht = 50;
+    std::vector<std::pair<QPoint, QPoint>> lines = {
+        {{5, 7}, {50, 7}},       {{50, 40}, {5, 40}},     {{9, 2}, {9, 45}},        {{33, 44}, {33, 1}},
+        {{4, 4}, {44, 44}},      {{50, 3}, {10, 43}},     {{20, 20}, {20, 20}},     {{20, 20}, {21, 20}},
+        {{8, 2}, {14, 5}},       {{-20000, 25}, {20000, 26}}, {{30, -20000}, {31, 20000}},
+        {{-10, -5}, {70, 60}},   {{70, -3}, {-15, 61}},   {{-10, 5}, {5, -10}},     {{59, 49}, {200, 49}},
+        {{-3, 48}, {80, 52}},    {{58, -40}, {61, 90}},   {{0, 0}, {-5, -5}},
+    };
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> coord(-40, 100);
+    for (int i = 0; i < 30; ++i) lines.push_back({{coord(gen), coord(gen)}, {coord(gen), coord(gen)}});
+    const QRgb pen = raster::ToPixel(0x3C5A78);
+    for (bool autoRedraw : {false, true})
+        for (Integer mode = 1; mode <= 16; ++mode) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + (autoRedraw ? " AutoRedraw" : ""));
+            Surface s;
+            surface_test::pixels(s, Wd, Ht);
+            s.AutoRedraw(autoRedraw ? True : False);
+            s.DrawMode(mode);
+            QImage& back = surface_test::persistent(s);
+            QImage& shown = surface_test::shown(s);
+            for (int y = 0; y < Ht; ++y)
+                for (int x = 0; x < Wd; ++x) {
+                    back.setPixel(x, y, patterned(x, y, 1));
+                    shown.setPixel(x, y, patterned(x, y, 2));
+                }
+            for (auto [a, b] : lines) {
+                const QImage backBefore = back.copy(), shownBefore = shown.copy();
+                s.Line(a.x(), a.y(), b.x(), b.y(), 0x3C5A78);
+                std::vector<char> on(Wd * Ht, 0);
+                for (QPoint p : plainLine(a, b))
+                    if (p.x() >= 0 && p.x() < Wd && p.y() >= 0 && p.y() < Ht) on[static_cast<size_t>(p.y() * Wd + p.x())] = 1;
+                const QImage& target = autoRedraw ? backBefore : shownBefore;
+                int wrong = 0;
+                for (int y = 0; y < Ht; ++y)
+                    for (int x = 0; x < Wd; ++x) {
+                        const bool hit = on[static_cast<size_t>(y * Wd + x)] != 0;
+                        const QRgb drawn = hit ? raster::Apply(mode, target.pixel(x, y), pen) : target.pixel(x, y);
+                        const QRgb wantBack = autoRedraw ? drawn : backBefore.pixel(x, y);
+                        const QRgb wantShown = autoRedraw && !hit ? shownBefore.pixel(x, y) : drawn;
+                        if ((back.pixel(x, y) != wantBack || shown.pixel(x, y) != wantShown) && ++wrong <= 3)
+                            ADD_FAILURE() << "line " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y()
+                                          << ": pixel " << x << "," << y << (hit ? " on the line" : " off it");
+                    }
+                ASSERT_EQ(wrong, 0);
+            }
         }
 }
 

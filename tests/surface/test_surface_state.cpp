@@ -336,7 +336,8 @@ TEST(Dirty, ManyChangesStayCoveredThroughPaintsAndGrowth) {
 }
 
 // The area a line marks as changed holds every pixel it changed, and for a
-// long slanted line it is a band along it, far smaller than its box.
+// long slanted line it is a band along it, far smaller than its box; a
+// one-pixel line marks no cell of the grid that it leaves untouched.
 TEST(Dirty, ALineMarksABandAlongItsPixels) {
     struct Case {
         int x1, y1, x2, y2, width;
@@ -346,6 +347,7 @@ TEST(Dirty, ALineMarksABandAlongItsPixels) {
         {2, 3, 390, 290, 1, true},     {395, 5, 4, 280, 1, true},   {10, 250, 380, 20, 7, true},
         {20, 10, 60, 290, 2, false},   {20, 10, 300, 200, 2, true},  {5, 150, 395, 150, 1, false}, {200, 10, 200, 290, 4, false},
         {-500, -400, 900, 700, 3, true}, {-5000, 100, 5000, 180, 1, false}, {100, 100, 100, 100, 9, false},
+        {380, 290, 20, 240, 1, false}, {250, 295, 236, -60, 1, false}, {-40, 10, 450, 330, 1, true},
     };
     for (bool autoRedraw : {false, true}) {
         for (const Case& c : cases) {
@@ -373,6 +375,16 @@ TEST(Dirty, ALineMarksABandAlongItsPixels) {
                 EXPECT_LT(area * 4, static_cast<long long>(box.width()) * box.height()) << c.x1 << "," << c.y1;
             }
             EXPECT_LE(d.rectCount(), 200);
+            if (c.width != 1) continue;
+            constexpr int cell = vb::detail::DirtyArea::kCell;
+            for (int cy = 0; cy < 300; cy += cell)
+                for (int cx = 0; cx < 400; cx += cell) {
+                    if (!d.intersects(QRect(cx, cy, cell, cell))) continue;
+                    bool touched = false;
+                    for (int y = cy; y < cy + cell && !touched; ++y)
+                        for (int x = cx; x < cx + cell && !touched; ++x) touched = at(shown(s), x, y) != W;
+                    EXPECT_TRUE(touched) << c.x1 << "," << c.y1 << ": cell at " << cx << "," << cy;
+                }
         }
     }
 }

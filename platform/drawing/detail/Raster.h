@@ -31,12 +31,38 @@ SpanFn SpanOp(int drawMode);
 // The result of one drawing mode on one pixel (for tests and single pixels).
 QRgb Apply(int drawMode, QRgb dest, QRgb pen);
 
-// Calls f(x, y) for each pixel of a one-pixel line from a to b inside clip,
-// the end point only when includeEnd. Only steps whose major coordinate lies
-// inside clip are walked, so a line reaching far off the surface costs no
-// more than its visible part.
+// The pixels of a one-pixel line from a to b inside clip, the end point only
+// when includeEnd. Pixel i (first <= i <= last) lies at major coordinate
+// m0 + sm i and minor coordinate n0 + sn q(i), where
+// q(i) = floor((2 i dn + steps) / (2 steps)): rounded to nearest with halves
+// away from the start, so a line and its mirror image cover mirrored
+// pixels. first and last are clipped on both axes, so a line reaching far
+// off the surface costs no more than its visible part and its walk needs no
+// check per pixel.
+struct LinePath {
+    LinePath(QPoint a, QPoint b, bool includeEnd, const QRect& clip);
+    bool empty() const { return last < first; }
+    std::int64_t q(std::int64_t i) const { return (2 * i * dn + steps) / (2 * steps); }
+    // The first i whose q(i) is k or more (k >= 1, dn > 0).
+    std::int64_t reaching(std::int64_t k) const { return ((2 * k - 1) * steps + 2 * dn - 1) / (2 * dn); }
+    int x(std::int64_t i, std::int64_t qi) const { return static_cast<int>(xMajor ? m0 + sm * i : n0 + sn * qi); }
+    int y(std::int64_t i, std::int64_t qi) const { return static_cast<int>(xMajor ? n0 + sn * qi : m0 + sm * i); }
+
+    bool xMajor = true;
+    std::int64_t m0 = 0, sm = 1, n0 = 0, sn = 1, dn = 0, steps = 1;
+    std::int64_t first = 0, last = -1;
+};
+
+// Calls f(x, y) for each pixel of LinePath(a, b, includeEnd, clip), from a
+// towards b.
 template <typename F>
 void WalkLine(QPoint a, QPoint b, bool includeEnd, const QRect& clip, F&& f);
+
+// Calls f(rect) once for each strip of h rows (rows k h to k h + h - 1) that
+// the path's pixels reach, with the bounds of its pixels there: for a grid
+// of h x h cells, exactly the cells the line touches, in one rect a strip.
+template <typename F>
+void LineStrips(const LinePath& p, int h, F&& f);
 
 // Calls f(y, x0, x1) with the one run of each row inside clip that a
 // round-capped line as wide as the pen covers (a == b: a dot). Odd widths
@@ -96,8 +122,6 @@ public:
     const QRect& bounds() const { return clip_; }
 
 private:
-    QImage& target_;
-    QImage* mirror_;
     SpanFn op_;
     int mode_;
     bool copy_;
@@ -111,43 +135,57 @@ private:
 
 template <typename F>
 void WalkLine(QPoint a, QPoint b, bool includeEnd, const QRect& clip, F&& f) {
-    const std::int64_t dx = std::int64_t{b.x()} - a.x(), dy = std::int64_t{b.y()} - a.y();
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    std::int64_t last = includeEnd ? steps : steps - 1;
-    if (last < 0) return;
-    if (steps == 0) {
-        if (clip.contains(a)) f(a.x(), a.y());
-        return;
-    }
-    const std::int64_t m0 = xMajor ? a.x() : a.y();
-    const std::int64_t sm = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t lo = xMajor ? clip.left() : clip.top(), hi = xMajor ? clip.right() : clip.bottom();
-    const std::int64_t nlo = xMajor ? clip.top() : clip.left(), nhi = xMajor ? clip.bottom() : clip.right();
-    std::int64_t first = sm > 0 ? lo - m0 : m0 - hi;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, sm > 0 ? hi - m0 : m0 - lo);
-    const std::int64_t n0 = xMajor ? a.y() : a.x();
-    // The minor coordinate is n0 + sn * floor((2 i |dn| + steps) / (2 steps)):
-    // rounded to nearest with halves away from the start, so a line and its
-    // mirror image cover mirrored pixels. Kept as quotient and remainder.
-    const std::int64_t sn = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t dn = sn * (xMajor ? dy : dx);
-    const std::int64_t den = 2 * steps, step = 2 * dn;
-    std::int64_t num = first * step + steps;
+    const LinePath p(a, b, includeEnd, clip);
+    if (p.empty()) return;
+    // q(i) kept as quotient and remainder; dn <= steps, so it grows by at
+    // most one a step.
+    const std::int64_t den = 2 * p.steps, step = 2 * p.dn;
+    const std::int64_t num = p.first * step + p.steps;
     std::int64_t q = num / den, rem = num % den;
-    for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t n = n0 + sn * q;
-        if (n >= nlo && n <= nhi) {
-            const int m = static_cast<int>(m0 + i * sm);
-            if (xMajor) f(m, static_cast<int>(n));
-            else f(static_cast<int>(n), m);
-        }
+    for (std::int64_t i = p.first; i <= p.last; ++i) {
+        f(p.x(i, q), p.y(i, q));
         rem += step;
         if (rem >= den) {
             rem -= den;
             ++q;
         }
+    }
+}
+
+template <typename F>
+void LineStrips(const LinePath& p, int h, F&& f) {
+    if (p.empty()) return;
+    const std::int64_t den = 2 * p.steps, step = 2 * p.dn;
+    std::int64_t i = p.first, q = p.q(i);
+    for (;;) {
+        const int y = p.y(i, q);
+        const int inStrip = ((y % h) + h) % h;
+        // Rows the line can still take in this strip, in the way it goes.
+        const int rowsLeft = (p.xMajor ? p.sn : p.sm) > 0 ? h - 1 - inStrip : inStrip;
+        std::int64_t end, qEnd, qNext;
+        if (!p.xMajor) {
+            end = std::min(i + rowsLeft, p.last);
+            const std::int64_t num = end * step + p.steps;
+            qEnd = num / den;
+            qNext = num % den + step >= den ? qEnd + 1 : qEnd;
+        } else if (p.dn == 0) {
+            end = p.last;
+            qEnd = qNext = q;
+        } else {
+            // The row changes with q, which reaches the next strip at one step.
+            end = p.reaching(q + rowsLeft + 1) - 1;
+            qEnd = q + rowsLeft;
+            if (end > p.last) {
+                end = p.last;
+                qEnd = p.q(end);
+            }
+            qNext = qEnd + 1;
+        }
+        const int x0 = p.x(i, q), x1 = p.x(end, qEnd), y1 = p.y(end, qEnd);
+        f(QRect(QPoint(std::min(x0, x1), std::min(y, y1)), QPoint(std::max(x0, x1), std::max(y, y1))));
+        if (end >= p.last) return;
+        i = end + 1;
+        q = qNext;
     }
 }
 

@@ -67,6 +67,9 @@ void ChangedAll(Surface& s);
 // it: marks a band of small rectangles along the line, so that a long
 // diagonal line sends a few thousand pixels to the screen, not its box.
 void ChangedAlong(Surface& s, QPoint a, QPoint b, int grow);
+// After drawing the one-pixel line raster::LinePath(a, b, includeEnd):
+// marks exactly the cells of the changed-area grid that it touched.
+void ChangedOnLine(Surface& s, QPoint a, QPoint b, bool includeEnd);
 void CopyPersistentToShown(Surface& s, const QRect& pixels);
 // The window showing the surface takes what changed since last time.
 QRegion TakeDirty(Surface& s);
