@@ -32,6 +32,15 @@ refused() {
 
 drawn() { [ "$(lit)" -gt 5 ]; }
 
+# The run $pid shows its window and draws, and a key ends it with status 0.
+drawn_until_a_key() {
+    wait_pid_window $pid
+    within "the run drew nothing" drawn
+    xdotool windowfocus --sync "$win" key x
+    wait_end $pid "a key did not end the run"
+    [ "$status" = 0 ] || fail "the run ended with status $status"
+}
+
 # runs <saver>: its dialog closes by OK; "/s" draws and a key ends it.
 runs() {
     scr=$1
@@ -40,11 +49,7 @@ runs() {
     dialog_enter_ok
     "$scr" /s &
     pid=$!
-    wait_pid_window $pid
-    within "the run drew nothing" drawn
-    xdotool windowfocus --sync "$win" key x
-    wait_end $pid "a key did not end the run"
-    [ "$status" = 0 ] || fail "the run ended with status $status"
+    drawn_until_a_key
 }
 
 # Always displays of our own: a display given from outside has its own depth.
@@ -83,11 +88,7 @@ e2e_start 640x480x24
 label="$(basename "$1") /s in a Wayland session"
 WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$1" /s 2>"$work/err" &
 pid=$!
-wait_pid_window $pid
-within "the run drew nothing" drawn
-xdotool windowfocus --sync "$win" key x
-wait_end $pid "a key did not end the run"
-[ "$status" = 0 ] || fail "the run ended with status $status"
+drawn_until_a_key
 ! grep -qi wayland "$work/err" || fail "it looked for Wayland: $(cat "$work/err")"
 kill "$xpid" 2>/dev/null || true
 wait "$xpid" 2>/dev/null || true
@@ -114,10 +115,7 @@ for scr in "$@"; do
     SAVERS_TRACE_FRAMES=1 "$scr" /s 2>"$work/trace" &
     pid=$!
     within "the run never showed its window" started
-    wait_pid_window $pid
-    xdotool windowfocus --sync "$win" key x
-    wait_end $pid "a key did not end the run"
-    [ "$status" = 0 ] || fail "the run ended with status $status"
+    drawn_until_a_key
     kill "$xpid" 2>/dev/null || true
     wait "$xpid" 2>/dev/null || true
 done
