@@ -7,7 +7,9 @@
 #
 #   bench/saver_cpu.sh [build-dir] [Deliverable ...]    (default: build, every built deliverable with a peer)
 #
-# Environment: SECONDS_EACH (10), PAIRS (3), SIZE (1920x1080).
+# Environment: SECONDS_EACH (10), PAIRS (3), SIZE (1920x1080), FROM_SECOND
+# (0: the whole run, start-up included; n: the steady state, SECONDS_EACH
+# seconds measured from the n-th second of the run).
 # The peers come with Debian's screen-saver hacks:
 #   apt-get install xscreensaver-data xscreensaver-data-extra
 # Without them only our side is measured. Not a test: the numbers depend
@@ -16,6 +18,7 @@ set -u
 build=${1:-build}
 [ $# -gt 0 ] && shift
 secs=${SECONDS_EACH:-10}
+from=${FROM_SECOND:-0}
 pairs=${PAIRS:-3}
 size=${SIZE:-1920x1080}
 hacks=/usr/libexec/xscreensaver
@@ -55,8 +58,10 @@ export DISPLAY
 unset QT_QPA_PLATFORM
 
 server_ticks() { awk '{ print $14 + $15 }' "/proc/$xpid/stat"; }
+ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 # measure CMD... -> "client-cpu/s server-cpu/s peak-kB"
 measure() {
+    [ "$from" -gt 0 ] && { measure_steady "$@"; return; }
     dir=$(mktemp -d -p "$work")
     x0=$(server_ticks)
     WINDIR="$dir" /usr/bin/time -o "$dir/time" -f '%U %S %M' timeout -s TERM "$secs" "$@" >/dev/null 2>&1
@@ -65,17 +70,39 @@ measure() {
         '{ printf "%.3f %.3f %d\n", ($1 + $2) / w, (x / hz) / w, $3 }'
 }
 
+# The same, from the from-th second of the run on: the start-up left out.
+measure_steady() {
+    dir=$(mktemp -d -p "$work")
+    WINDIR="$dir" "$@" >/dev/null 2>&1 &
+    cpid=$!
+    sleep "$from"
+    c0=$(ticks_of $cpid)
+    x0=$(server_ticks)
+    sleep "$secs"
+    c1=$(ticks_of $cpid)
+    x1=$(server_ticks)
+    kb=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$cpid/status" 2>/dev/null || echo 0)
+    kill $cpid 2>/dev/null
+    wait $cpid 2>/dev/null
+    awk -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v w="$secs" -v hz="$(getconf CLK_TCK)" -v kb="${kb:-0}" \
+        'BEGIN { printf "%.3f %.3f %d\n", (c / hz) / w, (x / hz) / w, kb }'
+}
+
 for name in "$@"; do
     scr="$build/bin/$name.scr"
     [ -x "$scr" ] || { echo "no $scr" >&2; continue; }
     peer=$(peer_of "$name")
     peerbin="$hacks/${peer%% *}"
-    echo "$name.scr /s against ${peer:-no peer} (${size}, ${secs} s each; CPU seconds per second)"
+    what="${secs} s each"
+    [ "$from" -gt 0 ] && what="${secs} s each from second ${from} of the run"
+    echo "$name.scr /s against ${peer:-no peer} (${size}, ${what}; CPU seconds per second)"
     printf '  %-4s %8s %8s %8s %8s | %8s %8s %8s %8s\n' pair client server sum kB client server sum kB
     for p in $(seq 1 "$pairs"); do
         set -- $(measure "$scr" /s)
         ours=$(printf '%8s %8s %8s %8s' "$1" "$2" "$(echo "$1 $2" | awk '{ printf "%.3f", $1 + $2 }')" "$3")
-        if [ -n "$peer" ] && [ -x "$peerbin" ]; then
+        if [ -z "$peer" ]; then
+            theirs="  (no peer)"
+        elif [ -x "$peerbin" ]; then
             set -- $(measure "$peerbin" ${peer#* })
             theirs=$(printf '%8s %8s %8s %8s' "$1" "$2" "$(echo "$1 $2" | awk '{ printf "%.3f", $1 + $2 }')" "$3")
         else
